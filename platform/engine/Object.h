@@ -62,7 +62,7 @@ public:
   T& operator*() const { return *Checked(); }
   operator T*() const { return get(); }
   bool operator==(const Ref& other) const { return get() == other.get(); }
-  bool operator==(const T* other) const { return get() == other; }
+  bool operator==(T* other) const { return get() == other; }
   bool operator==(std::nullptr_t) const { return get() == nullptr; }
 
   T* Checked() const {
