@@ -28,6 +28,9 @@ protected:
     PlayerPrefs::UseMemory();
 #endif
     world = std::make_unique<World>();
+#ifdef CITYDRIVE_TEST_HAS_PREFS
+    world->AddEndOfFrameHook([] { PlayerPrefs::Flush(); });
+#endif
   }
   void TearDown() override { world.reset(); }
 
