@@ -1,0 +1,7 @@
+#include "app/host/StepDefinition.h"
+
+std::string StepDefinition::Usage() const {
+  std::string usage = verb;
+  for (const StepArg& arg : args) usage += " " + arg.placeholder;
+  return usage;
+}

@@ -1,0 +1,5 @@
+#pragma once
+#include "platform/engine/Component.h"
+
+// A marker the scenes put on objects; it has no fields and no behaviour.
+class HideOBJ : public Behaviour {};

@@ -1,0 +1,163 @@
+#pragma once
+#include <array>
+#include <glm/glm.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Sequence.h"
+#include "platform/ui/Widgets.h"
+
+// The hub of every scene: panel references, play-state flags, the stored play state, the panel
+// switch and the scene loaders. Later parts of the game add their members to this class.
+class PlayManager : public Behaviour {
+public:
+  // ---- scene-wide manager and scene flow
+  static inline Ref<PlayManager> instance;
+  static inline const std::array<std::string, 4> GameCityName{"Budapest", "Frankfurt", "Warsaw", "Vienna"};
+
+  int ActiveScene = 0;
+  std::vector<Ref<GameObject>> SpawnPoints;
+  Ref<GameObject> SpawnPoint;
+  Ref<GameObject> playerIns;
+  int CurrentTruck = 0;
+  int TutorialOn = 1;
+  bool PauseGame = false;
+  bool MissionActive = false;
+  bool SteeringGet = false;
+  bool AccelActive = false;
+  bool SpeedLimitFifty = false;
+  bool SpeedLimitEighty = false;
+  bool GearUp = true;
+  int ShowPreview = 1;
+  std::string PlayerName;
+  Ref<Text> PlayerNameText;
+  std::vector<int> TruckPrice;
+  Ref<Transform> bottomUI;
+  glm::vec3 origPos{0.0f};
+  Ref<GameObject> ExitPanel;
+  Ref<GameObject> LoadingScreen;
+  Ref<GameObject> HandBrake_UI;
+  Ref<GameObject> CityMapPanel;
+  Ref<Text> city_bus_text;
+  std::vector<Ref<GameObject>> playUIs;
+  Ref<GameObject> TutorialPanel;
+  Ref<GameObject> StartTut;
+  Ref<GameObject> AcceleratorTut;
+  Ref<GameObject> TrailerTut;
+  Ref<GameObject> MapTut;
+  Ref<GameObject> NewTut;
+
+  // Construction values of members that later parts own.
+  bool CoachBusActive = true;
+  float MapHight_T = 1.0f;
+  int Gold = 200;
+  float CurruntFine = 100.0f;
+
+  // ---- panel switch: the 23 panels every call hides, in hiding order
+  Ref<GameObject> PlayPanel;
+  Ref<GameObject> TimerPanel;
+  Ref<GameObject> MiniMap;
+  Ref<GameObject> MiniButton;
+  Ref<GameObject> GoodsPanel;
+  Ref<GameObject> TimeOutPanel;
+  Ref<GameObject> PausePanel;
+  Ref<GameObject> SettingPanel;
+  Ref<GameObject> InfoPanel;
+  Ref<GameObject> StorePanel;
+  Ref<GameObject> CompletePanel;
+  Ref<GameObject> HomeGarage;
+  Ref<GameObject> GarageMiddlePanel;
+  Ref<GameObject> JobPanel;
+  Ref<GameObject> ProfileTopPanel;
+  Ref<GameObject> ProfileBottomPanel;
+  Ref<GameObject> FinePanel;
+  Ref<GameObject> GoodsInfoPanel;
+  // CityMapPanel and LoadingScreen, above, are hidden between these two.
+  Ref<GameObject> MinMapObj;
+  Ref<GameObject> TruckPanel;
+  Ref<GameObject> TrailerPanel;
+
+  Ref<GameObject> QualityPanel;
+  Ref<GameObject> SteerOn;
+  Ref<GameObject> TouchOn;
+  Ref<GameObject> AccelerometerOn;
+  Ref<GameObject> shache;
+  Ref<Slider> FuelSlider;
+  Ref<Slider> GoodsDamageSlider;
+  bool InfoPanelON = false;
+
+  // ---- stations and job board (what the scene start fills)
+  std::vector<Ref<GameObject>> PickPoints;
+  std::vector<Ref<Text>> CourierCompany;
+  std::vector<Ref<Text>> CourierName;
+  std::vector<Ref<Text>> CourierType;
+  std::vector<Ref<Text>> TypeName;
+  std::vector<Ref<Text>> CourierDest;
+  std::vector<Ref<Text>> CourierTime;
+  std::vector<Ref<Text>> CostText;
+  std::vector<Ref<Image>> TrailerImage;
+  std::vector<Ref<Sprite>> TrailerSprite;
+  std::vector<std::string> CurCityName;
+  std::string CityName;
+  Ref<Text> CityNameText;
+
+  // ---- money and vehicles (what the scene start reaches)
+  Ref<Text> GoldText;
+  std::vector<std::string> TruckName;
+  std::vector<Ref<GameObject>> playerTruck;
+  int CurrentTrailer = 0;
+
+  void Awake() override;
+  void Start() override;
+
+  // ---- operations of the scene flow
+  void SceneTwo();
+  void Retry();
+  void SceneThree();
+  void SceneThree_next();
+  void HomeCall();
+  void HomeCallLevelcomp();
+  void LoadingImage();
+  Sequence LoadLevelAfter(float f);
+  Sequence LoadLevelOneAfter(float f);
+  void ExitToGame();
+  void GameContinue();
+  void GetPlayerProfile();
+  void TutorialSetting(int num);
+  void ShowCityMapPanel();
+  void ResetSaveData();
+  void SaveDataCheck();
+  void QuitGame();
+  void Gamelink();
+  void MoreGames(std::string AppLink);
+  void SceneOne();
+
+  // ---- panel switch
+  void PanelSettings(int Num);
+
+  // ---- operations of later parts, as far as the scene start needs them
+  static std::string GetCurCityName(const std::string& _name);
+  void JobStatus();
+  void PickPointActive(int num, int done);
+  void SpawnOnStart();
+  void GetGold();
+  void CurrentSelectTruck();
+  void TruckPanelC();
+  void GetMapTartget();
+  void PlayerUpdate();
+
+  const MethodTable& Methods() const override;
+
+private:
+  void OnSignedIn();
+  Sequence LoadingDots();
+  void ShowDots(int on);
+  void StoreScene(int kind);
+  void StorePreview(int value);
+  void HideAllPanels();
+  void ShowHud();
+  void ShowControlsPage();
+  void PublisherInterstitial();
+  void PlaceAtSpawn(int stored);
+};

@@ -1,0 +1,14 @@
+#pragma once
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Widgets.h"
+
+// Shows a random exit-menu picture each time it is enabled; the last picture is never picked.
+class RandomSelect : public Behaviour {
+public:
+  std::vector<Ref<Sprite>> ExitAdImage;
+  Ref<Image> ExitAd;
+
+  void OnEnable() override;
+};

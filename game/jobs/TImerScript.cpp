@@ -1,0 +1,3 @@
+#include "game/jobs/TImerScript.h"
+
+void TImerScript::Awake() { instance = this; }

@@ -1,0 +1,36 @@
+#include "scenes/GarageScene.h"
+
+#include "game/core/PlayManager.h"
+#include "scenes/SceneCore.h"
+#include "scenes/SceneKit.h"
+
+namespace {
+constexpr const char* kDeveloperPage = "https://play.google.com/store/apps/developer?id=Vantrel+Games";
+}
+
+void GarageScene::Build() {
+  SceneCore core = SceneCore::Build(SceneCore::Kind::Garage);
+  PlayManager& pm = *core.manager;
+
+  // The page shown at start (code 0): play, store, settings, info and the publisher links.
+  GameObject* home = pm.HomeGarage.get();
+  SceneKit::ButtonFor(home, &pm, "SceneThree");
+  SceneKit::ButtonFor(home, &pm, "SceneThree_next");
+  SceneKit::ButtonFor(home, &pm, "PanelSettings", 10);
+  SceneKit::ButtonFor(home, &pm, "PanelSettings", 18);
+  SceneKit::ButtonFor(home, &pm, "PanelSettings", 11);
+  SceneKit::ButtonFor(home, &pm, "QuitGame");
+  SceneKit::ButtonFor(home, &pm, "Gamelink");
+  SceneKit::ButtonWith(home, &pm, "MoreGames", std::string(kDeveloperPage));
+  SceneKit::ButtonFor(home, &pm, "SceneOne");
+
+  SceneKit::ButtonFor(pm.ProfileTopPanel.get(), &pm, "GetPlayerProfile");
+  SceneKit::Label("InfoText", pm.InfoPanel.get(), "Drive between four cities and deliver on time.");
+
+  // The store page and its way back to the menu.
+  SceneKit::ButtonFor(pm.StorePanel.get(), &pm, "PanelSettings", 0);
+
+  // The settings page also resets the progress.
+  SceneKit::ButtonFor(pm.SettingPanel.get(), &pm, "ResetSaveData");
+  SceneKit::ButtonFor(pm.SettingPanel.get(), &pm, "SaveDataCheck");
+}

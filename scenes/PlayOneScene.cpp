@@ -1,0 +1,67 @@
+#include "scenes/PlayOneScene.h"
+
+#include <string>
+
+#include "game/core/PlayManager.h"
+#include "game/jobs/TImerScript.h"
+#include "platform/engine/Transform.h"
+#include "scenes/SceneCore.h"
+#include "scenes/SceneKit.h"
+
+namespace {
+
+// The station corners of the four cities; each city's pick point lies 200 units off its station.
+constexpr glm::vec3 kCities[] = {{0, 0, 0}, {3000, 0, 0}, {3000, 0, 3000}, {0, 0, 3000}};
+
+Slider* MakeSlider(const std::string& name, GameObject* parent, float max) {
+  GameObject* go = SceneKit::Node(name, parent);
+  auto* slider = go->AddComponent<Slider>();
+  slider->SetRange(0.0f, max);
+  return slider;
+}
+
+}  // namespace
+
+void PlayOneScene::Build() {
+  SceneCore core = SceneCore::Build(SceneCore::Kind::PlayOne);
+  PlayManager& pm = *core.manager;
+
+  // The driving HUD (code 1): pause, the controls group and the bottom bar.
+  GameObject* hud = pm.PlayPanel.get();
+  SceneKit::ButtonFor(hud, &pm, "PanelSettings", 4);
+  pm.shache = SceneKit::NodeAt("shache", hud, {400.0f, -250.0f, 0.0f});
+  GameObject* bottomParent = SceneKit::Node("bottomUI_bottomParent", hud);
+  pm.bottomUI = SceneKit::Node("bottomUI", bottomParent)->transform();
+  SceneKit::Node("bottomUI_topParent", hud);
+
+  // The countdown and the mission clock bar.
+  GameObject* timer = SceneKit::Node("TImerScript", pm.TimerPanel.get());
+  timer->AddComponent<Text>()->text = "00 : 00";
+  timer->AddComponent<TImerScript>();
+  pm.FuelSlider = MakeSlider("FuelSlider", pm.TimerPanel.get(), 1.0f);
+  pm.GoodsDamageSlider = MakeSlider("GoodsDamageSlider", pm.QualityPanel.get(), 100.0f);
+
+  // The on-screen driving controls that menu pages hide.
+  for (const char* control : {"playUIs0", "playUIs1", "playUIs2"})
+    pm.playUIs.push_back(SceneKit::Node(control, core.canvas));
+
+  // The pause page: resume (back to the HUD), restart, vehicle and city, home.
+  GameObject* pause = pm.PausePanel.get();
+  Button* resume = SceneKit::ButtonFor(pause, &pm, "GameContinue");
+  resume->onClick.AddCall(&pm, "PanelSettings", 1);
+  // A paused scene would never reach the load that waits in game time, so restart also resumes.
+  SceneKit::ButtonFor(pause, &pm, "Retry")->onClick.AddCall(&pm, "GameContinue");
+  SceneKit::ButtonFor(pause, &pm, "SceneThree");
+  SceneKit::ButtonFor(pause, &pm, "HomeCall");
+
+  // The result page goes home after its short wait; the time-out page retries or goes home
+  // after one second.
+  SceneKit::ButtonFor(pm.CompletePanel.get(), &pm, "HomeCallLevelcomp");
+  for (const char* load : {"LoadLevelOneAfter", "LoadLevelAfter"})
+    SceneKit::ButtonWith(pm.TimeOutPanel.get(), &pm, load, 1.0f)->onClick.AddCall(&pm, "GameContinue");
+
+  // The driving map: one pick point per city.
+  for (int c = 0; c < 4; ++c)
+    pm.PickPoints.push_back(
+        SceneKit::NodeAt("PickPoints" + std::to_string(c), nullptr, kCities[c] + glm::vec3(200.0f, 0.0f, 0.0f)));
+}
