@@ -9,6 +9,7 @@ namespace {
 class Probe : public Behaviour {
 public:
   static inline std::vector<std::string>* journal = nullptr;
+  static inline int allUpdates = 0;
   std::string id;
   int updates = 0, fixedUpdates = 0;
   void Note(const std::string& what) {
@@ -19,6 +20,7 @@ public:
   void Start() override { Note("Start"); }
   void Update() override {
     ++updates;
+    ++allUpdates;
     if (updates == 1) Note("Update");
   }
   void FixedUpdate() override { ++fixedUpdates; }
@@ -118,10 +120,10 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtEndOfFrameAndStopsCallbacksAtOnce) {
   Object::Destroy(p->gameObject());
   EXPECT_TRUE(ref);  // alive until the sweep
   EXPECT_TRUE(p->IsDestroying());
-  const int before = p->updates;
+  const int before = Probe::allUpdates;
   journal.clear();
   Frames(1);
-  EXPECT_EQ(p ? before : 0, before);
+  EXPECT_EQ(Probe::allUpdates, before);
   EXPECT_FALSE(ref);
   EXPECT_FALSE(obj);
   EXPECT_EQ(journal, (std::vector<std::string>{"d:OnDisable", "d:OnDestroy"}));
@@ -140,7 +142,9 @@ TEST_F(LifecycleTest, NoUpdateAfterDestroyRequestedEarlierInTheFrame) {
     k->victim = victim;
   });
   Frames(1);  // Start pass, then Killer's Update runs first and requests the destroy
-  EXPECT_EQ(victim->updates, 0);
+  // The victim is freed by now; its journal shows it never updated.
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "v:Update"), 0);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "v:OnDestroy"), 1);
 }
 
 TEST_F(LifecycleTest, DelayedDestroyKeepsItsEarliestDeadlineInGameTime) {
