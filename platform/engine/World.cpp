@@ -447,9 +447,17 @@ void World::ResumeSequences() {
       continue;
     }
     // Resume the innermost awaited sequence; when it ends, its parent goes on at once.
-    std::vector<Sequence::Handle> chain{sequences_[i].handle};
-    while (chain.back().promise().child) chain.push_back(chain.back().promise().child);
-    Sequence::Handle leaf = chain.back();
+    Sequence::Handle root = sequences_[i].handle;
+    auto innermost = [](Sequence::Handle h, Sequence::Handle& parent) {
+      parent = {};
+      while (h.promise().child) {
+        parent = h;
+        h = h.promise().child;
+      }
+      return h;
+    };
+    Sequence::Handle parent;
+    Sequence::Handle leaf = innermost(root, parent);
     const auto& p = leaf.promise();
     bool due = false;
     switch (p.wait) {
@@ -459,22 +467,25 @@ void World::ResumeSequences() {
       case Sequence::promise_type::Wait::None: due = true; break;
     }
     if (!due) continue;
+    bool ended = false;
     try {
-      while (!chain.empty()) {
-        Sequence::Handle h = chain.back();
-        Sequence::ResumeOnce(h);
-        if (!h.done()) break;
-        chain.pop_back();
-        if (chain.empty()) break;
-        chain.back().promise().child = {};
-        h.destroy();
+      for (;;) {
+        Sequence::ResumeOnce(leaf);
+        if (!leaf.done()) break;
+        if (!parent) {
+          ended = true;
+          break;
+        }
+        parent.promise().child = {};
+        leaf.destroy();
+        leaf = innermost(root, parent);
       }
     } catch (const std::exception& e) {
       ReportFault(owner, "sequence", e.what());
-      chain.clear();
+      ended = true;
     }
     // sequences_ may have grown while resuming; index again.
-    if (chain.empty()) {
+    if (ended) {
       Sequence::DestroyChain(sequences_[i].handle);
       sequences_[i].handle = {};
     }
