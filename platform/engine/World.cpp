@@ -197,10 +197,20 @@ void World::CallDisable(Behaviour& b) {
   Guard(&b, "OnDisable", [&b] { b.OnDisable(); });
 }
 
+World::Scratch::Scratch(World& w) : world(w), list([&w]() -> std::vector<GameObject*>& {
+  if (w.scratchDepth_ == static_cast<int>(w.scratch_.size()))
+    w.scratch_.push_back(std::make_unique<std::vector<GameObject*>>());
+  auto& v = *w.scratch_[static_cast<std::size_t>(w.scratchDepth_++)];
+  v.clear();
+  return v;
+}()) {}
+
 void World::Activate(GameObject& root) {
   // Flags first for the whole subtree, so callbacks see a consistent hierarchy.
-  std::vector<GameObject*> changed;
-  std::vector<GameObject*> stack{&root};
+  Scratch changedList(*this), stackList(*this);
+  std::vector<GameObject*>& changed = changedList.list;
+  std::vector<GameObject*>& stack = stackList.list;
+  stack.push_back(&root);
   while (!stack.empty()) {
     GameObject* g = stack.back();
     stack.pop_back();
@@ -222,8 +232,10 @@ void World::Activate(GameObject& root) {
 }
 
 void World::Deactivate(GameObject& root) {
-  std::vector<GameObject*> changed;
-  std::vector<GameObject*> stack{&root};
+  Scratch changedList(*this), stackList(*this);
+  std::vector<GameObject*>& changed = changedList.list;
+  std::vector<GameObject*>& stack = stackList.list;
+  stack.push_back(&root);
   while (!stack.empty()) {
     GameObject* g = stack.back();
     stack.pop_back();

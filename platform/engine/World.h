@@ -152,6 +152,16 @@ private:
       if (Behaviour* b = behaviours_[i]; b && Runnable(*b)) fn(*b);
   }
 
+  // Reused lists for hierarchy walks, one pair per nesting level (an OnEnable may activate more).
+  struct Scratch {
+    World& world;
+    std::vector<GameObject*>& list;
+    explicit Scratch(World& w);
+    ~Scratch() { --world.scratchDepth_; }
+  };
+  std::vector<std::unique_ptr<std::vector<GameObject*>>> scratch_;
+  int scratchDepth_ = 0;
+
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Behaviour*> behaviours_;  // creation order; null once destroyed
   std::vector<Behaviour*> pendingAwake_;
