@@ -1,6 +1,9 @@
 #include "scenes/GarageScene.h"
 
+#include "game/camera/AnimatorIkCall.h"
+#include "game/camera/Rotate.h"
 #include "game/core/PlayManager.h"
+#include "platform/media/Animator.h"
 #include "scenes/SceneCore.h"
 #include "scenes/SceneKit.h"
 
@@ -33,4 +36,12 @@ void GarageScene::Build() {
   // The settings page also resets the progress.
   SceneKit::ButtonFor(pm.SettingPanel.get(), &pm, "ResetSaveData");
   SceneKit::ButtonFor(pm.SettingPanel.get(), &pm, "SaveDataCheck");
+
+  // The showroom: a turntable turning 20 degrees a second, with the driver standing by.
+  auto* turntable = SceneKit::Node("Turntable")->AddComponent<Rotate>();
+  turntable->speed = 1;
+  turntable->yRotation = 20;
+  GameObject* driver = SceneKit::NodeAt("ShowroomDriver", turntable->gameObject(), {2.0f, 0.0f, 0.0f});
+  driver->AddComponent<Animator>();
+  driver->AddComponent<AnimatorIkCall>();
 }

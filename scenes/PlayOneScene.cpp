@@ -7,11 +7,12 @@
 #include "platform/engine/Transform.h"
 #include "scenes/SceneCore.h"
 #include "scenes/SceneKit.h"
+#include "scenes/playone/CityMap.h"
+#include "scenes/playone/DrivingHud.h"
+#include "scenes/playone/JobPage.h"
+#include "scenes/playone/Vehicles.h"
 
 namespace {
-
-// The station corners of the four cities; each city's pick point lies 200 units off its station.
-constexpr glm::vec3 kCities[] = {{0, 0, 0}, {3000, 0, 0}, {3000, 0, 3000}, {0, 0, 3000}};
 
 Slider* MakeSlider(const std::string& name, GameObject* parent, float max) {
   GameObject* go = SceneKit::Node(name, parent);
@@ -60,8 +61,11 @@ void PlayOneScene::Build() {
   for (const char* load : {"LoadLevelOneAfter", "LoadLevelAfter"})
     SceneKit::ButtonWith(pm.TimeOutPanel.get(), &pm, load, 1.0f)->onClick.AddCall(&pm, "GameContinue");
 
-  // The driving map: one pick point per city.
-  for (int c = 0; c < 4; ++c)
-    pm.PickPoints.push_back(
-        SceneKit::NodeAt("PickPoints" + std::to_string(c), nullptr, kCities[c] + glm::vec3(200.0f, 0.0f, 0.0f)));
+  // The map of the four cities, and the job page their stations open.
+  CityMap::Build(pm, *core.jobs);
+  JobPage::Build(pm);
+
+  // The driving HUD, then the camera rig that shows part of it.
+  DrivingHud::Build(pm);
+  Vehicles::BuildCameraRig(pm);
 }

@@ -4,14 +4,15 @@
 #include <string>
 
 #include "game/core/PlayManager.h"
-#include "game/core/RandomSelect.h"
 #include "game/jobs/NewGameManager.h"
 #include "game/layout/ScreenAdaptor.h"
 #include "game/screens/UIAnimation.h"
 #include "platform/engine/Transform.h"
 #include "platform/media/Camera.h"
 #include "scenes/JobTable.h"
+#include "scenes/MenuPages.h"
 #include "scenes/SceneKit.h"
+#include "scenes/playone/Vehicles.h"
 
 namespace {
 
@@ -113,7 +114,8 @@ void BuildCommonObjects(SceneCore& core, SceneCore::Kind kind) {
 
   // Display models in the menus, the drivable vehicles in the driving scene; only vehicle 0 is on.
   for (std::size_t i = 0; i < kTruckNames.size(); ++i) {
-    GameObject* vehicle = SceneKit::Node("playerTruck" + std::to_string(i), nullptr, i == 0);
+    GameObject* vehicle = driving ? Vehicles::Build(static_cast<int>(i))
+                                  : SceneKit::Node("playerTruck" + std::to_string(i), nullptr, i == 0);
     vehicle->tag = "Player";
     if (driving) vehicle->transform()->localPosition = kStartPlaces[0];
     pm.playerTruck.push_back(vehicle);
@@ -122,24 +124,6 @@ void BuildCommonObjects(SceneCore& core, SceneCore::Kind kind) {
   }
 
   pm.CurCityName.assign(PlayManager::GameCityName.begin(), PlayManager::GameCityName.end());
-}
-
-void BuildPages(SceneCore& core) {
-  PlayManager& pm = *core.manager;
-  UIAnimation& pages = *core.pages;
-
-  pages.FadePanel = SceneKit::Node("FadePanel", core.canvas, false);
-  pages.FadeSettingPanel = SceneKit::Node("FadeSettingPanel", core.canvas, false);
-
-  // The exit menu: a random promo picture, and the way back to the game.
-  GameObject* exitMenu = SceneKit::Node("ExitMenu0", core.canvas, false);
-  pages.ExitMenu.push_back(exitMenu);
-  GameObject* promo = SceneKit::Node("RandomSelect", exitMenu);
-  auto* random = promo->AddComponent<RandomSelect>();
-  random->ExitAd = SceneKit::Picture("ExitAd", promo);
-  for (const char* art : {"exit_promo_0", "exit_promo_1", "exit_promo_2"})
-    random->ExitAdImage.push_back(SceneKit::Art(art));
-  SceneKit::ButtonFor(exitMenu, &pm, "ExitToGame");
 }
 
 }  // namespace
@@ -158,20 +142,11 @@ SceneCore SceneCore::Build(Kind kind) {
   core.canvas = SceneKit::Node("Canvas");
   BuildPanels(core);
   BuildCommonObjects(core, kind);
-  BuildPages(core);
+  MenuPages::Build(core, kind);
 
-  // Drop places exist only on the driving map.
-  std::vector<Ref<Transform>> drops;
-  if (kind == Kind::PlayOne) {
-    GameObject* dropRoot = SceneKit::Node("DropPlaces");
-    for (int c = 0; c < 4; ++c)
-      for (int j = 0; j < 5; ++j) {
-        const glm::vec3 city = kStartPlaces[static_cast<std::size_t>(c)] + glm::vec3(0, 0, 40);
-        const glm::vec3 at = city + glm::vec3(250.0f * static_cast<float>(j + 1), 0, 1000.0f);
-        drops.push_back(SceneKit::NodeAt("Drop_" + std::to_string(JobTable::KeyOf(c, j)), dropRoot, at)->transform());
-      }
-  }
-  core.jobs->_gmMissionsLevels = JobTable::Build(drops);
+  // The shared job table (a broken one stops the load); drop places exist only on the driving map.
+  GameObject* dropPlaces = kind == Kind::PlayOne ? SceneKit::Node("DropPlaces") : nullptr;
+  core.jobs->_gmMissionsLevels = JobTable::Build(dropPlaces);
 
   return core;
 }

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "app/host/DrivingSteps.h"
+#include "app/host/PlaceStep.h"
 #include "app/host/PlayRunner.h"
 #include "app/host/ScriptText.h"
 #include "platform/engine/Application.h"
@@ -272,5 +274,11 @@ StepTable BuiltinSteps() {
                [](PlayRunner& r, const ScriptStep& s) { return r.ExpectLog(s.line, s.Arg(0)); }));
   t.Add(Expect("timescale", {{ArgKind::Number, "VALUE"}}, "the engine's time scale", ExpectTimescale));
   t.Add(Expect("quit", {}, "the application has asked to quit; no frames run after that", ExpectQuit));
+
+  // ---- the job board's steps
+  t.Add(PlaceStep());
+
+  // ---- the driving steps
+  AddDrivingSteps(t);
   return t;
 }

@@ -6,6 +6,7 @@
 #include "app/host/ScriptError.h"
 #include "app/host/ScriptText.h"
 #include "app/host/Transcript.h"
+#include "platform/device/Assets.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
@@ -61,6 +62,11 @@ RunOutcome PlayRunner::Run() {
       transcript_.Error(script_.name, e.line() ? e.line() : step.line, e.what());
       outcome.scriptError = true;
       break;
+    } catch (const AssetError& e) {
+      // A scene could not be built from its data; nothing further can be played.
+      transcript_.Error(script_.name, step.line, e.what());
+      outcome.dataError = true;
+      break;
     }
 
     if (result.ok) {
@@ -82,6 +88,8 @@ StepResult PlayRunner::RunStep(const ScriptStep& step) {
   try {
     return step.definition->run(*this, step);
   } catch (const ScriptError&) {
+    throw;
+  } catch (const AssetError&) {
     throw;
   } catch (const std::exception& e) {
     // The engine guards game callbacks itself; what reaches here stopped the host's own work.

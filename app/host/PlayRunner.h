@@ -10,12 +10,14 @@
 class GameObject;
 class Transcript;
 
-// How a run ended. Exit codes: 0 all passed, 1 a failure, 2 a script error.
+// How a run ended. Exit codes: 0 all passed, 1 a failure, 2 a script error or a data file of
+// the game (an asset a scene loads) that does not fit.
 struct RunOutcome {
   int passed = 0;
   int failed = 0;
   bool scriptError = false;
-  int ExitCode() const { return scriptError ? 2 : failed > 0 ? 1 : 0; }
+  bool dataError = false;
+  int ExitCode() const { return scriptError || dataError ? 2 : failed > 0 ? 1 : 0; }
 };
 
 // Plays a checked script against the current World: the app starts in its first scene at the

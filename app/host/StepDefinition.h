@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ enum class ArgKind {
 struct StepArg {
   ArgKind kind;
   std::string placeholder;  // as --help shows it: NAME, SECONDS, "down|up|tap"
+  // The range a Number must lie in (the pedal's 0..1, say); unbounded unless set.
+  double min = -std::numeric_limits<double>::infinity();
+  double max = std::numeric_limits<double>::infinity();
 };
 
 // One kind of step: its verb, its arguments and what it does. A step that is an expectation

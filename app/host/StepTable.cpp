@@ -82,9 +82,14 @@ std::string CheckArg(const ScriptStep& step, std::size_t i, const StepArg& arg) 
       if (*n < 0 || *n > kMaxCount) BadArg(step.line, arg, value, "must be from 0 to 10000000");
       return value;
     }
-    case ArgKind::Number:
-      if (!ScriptText::ParseNumber(value)) BadArg(step.line, arg, value, "not a number");
+    case ArgKind::Number: {
+      const auto n = ScriptText::ParseNumber(value);
+      if (!n) BadArg(step.line, arg, value, "not a number");
+      if (*n < arg.min || *n > arg.max)
+        BadArg(step.line, arg, value,
+               "must be from " + ScriptText::FormatNumber(arg.min) + " to " + ScriptText::FormatNumber(arg.max));
       return value;
+    }
     case ArgKind::PrefType:
       if (value != "int" && value != "float" && value != "string")
         BadArg(step.line, arg, value, "must be int, float or string");

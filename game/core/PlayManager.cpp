@@ -5,7 +5,11 @@
 #include "ads/networks/chart_Ads.h"
 #include "ads/promo/Sprite_Saver.h"
 #include "ads/publisher/DravoSdk.h"
+#include "game/audio/SoundManager.h"
+#include "game/hud/LightManager.h"
+#include "game/jobs/MissionButtonScript.h"
 #include "game/jobs/NewGameManager.h"
+#include "game/passengers/ManagerOnTruck.h"
 #include "game/jobs/TImerScript.h"
 #include "game/layout/DeviceUtil.h"
 #include "game/screens/UIAnimation.h"
@@ -15,9 +19,16 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
 #include "platform/media/Camera.h"
+#include "platform/minimap/Minimap.h"
+#include "platform/minimap/MinimapItem.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/services/Social.h"
+#include "platform/vehicle/ChaseCamera.h"
+#include "platform/vehicle/VehicleChange.h"
+#include "platform/vehicle/VehicleController.h"
 
 namespace {
 
@@ -73,6 +84,67 @@ constexpr PanelField kHiddenPanels[] = {
     &PlayManager::TruckPanel,      &PlayManager::TrailerPanel,
 };
 static_assert(std::size(kHiddenPanels) == 23);
+
+}  // namespace
+
+// ---- driving HUD and controls: reaching the vehicle and the HUD objects
+namespace {
+
+VehicleController* DrivenController(const PlayManager& pm) {
+  GameObject* vehicle = pm.playerIns.get();
+  return vehicle ? vehicle->GetComponent<VehicleController>() : nullptr;
+}
+
+ManagerOnTruck* DrivenFittings(const PlayManager& pm) {
+  GameObject* vehicle = pm.playerIns.get();
+  return vehicle ? vehicle->GetComponent<ManagerOnTruck>() : nullptr;
+}
+
+bool ActiveInHierarchy(const Ref<GameObject>& object) {
+  GameObject* o = object.get();
+  return o && o->activeInHierarchy();
+}
+
+Image* ImageOf(const Ref<GameObject>& object) {
+  GameObject* o = object.get();
+  return o ? o->GetComponent<Image>() : nullptr;
+}
+
+void EnableImage(const Ref<GameObject>& object, bool on) {
+  if (Image* image = ImageOf(object)) image->SetEnabled(on);
+}
+
+// Writes a label only when its text changes, so a steady HUD costs no string work.
+void ShowText(const Ref<Text>& label, const std::string& text) {
+  Text* t = label.get();
+  if (t && t->text != text) t->text = text;
+}
+
+// A shown number: rounded half to even, in the default float text.
+std::string Rounded(double value) { return Format::Float(static_cast<float>(Format::RoundHalfEven(value))); }
+
+void SetLamps(const std::vector<Ref<GameObject>>& lamps, bool on) {
+  for (const auto& lamp : lamps) SetOn(lamp, on);
+}
+
+}  // namespace
+
+// ---- stations, job board and job acceptance: pick points and the held vehicle
+namespace {
+
+// A pick point and its minimap icon are shown and hidden together.
+void ShowPickPoint(GameObject* point, bool on) {
+  if (!point) return;
+  point->SetActive(on);
+  if (MinimapItem* icon = point->GetComponent<MinimapItem>()) on ? icon->ShowItem() : icon->HideItem();
+}
+
+// The body of the scene's current vehicle, which the station, acceptance and start hold.
+Rigidbody* HeldBody() {
+  PlayManager* pm = PlayManager::instance.get();
+  GameObject* vehicle = pm ? pm->playerIns.get() : nullptr;
+  return vehicle ? vehicle->GetComponent<Rigidbody>() : nullptr;
+}
 
 }  // namespace
 
@@ -172,6 +244,48 @@ void PlayManager::Start() {
   if (scene == "Home") SetText(city_bus_text, "Select  Bus");
 }
 
+// The after-frame update of the driving HUD.
+void PlayManager::LateUpdate() {
+  const bool driving = SceneName() == "PlayOne";
+  VehicleController* controller = DrivenController(*this);
+
+  // 1. The engine state of the vehicle.
+  if (driving && controller) EngineStartOn = controller->engineRunning;
+
+  // 2. Engine running: its icon, unless paused; the tutorial panels close once per scene.
+  Image* engineIcon = ImageOf(EngineStart_UI);
+  if (EngineStartOn) {
+    if (!ActiveInHierarchy(PausePanel)) {
+      SetOn(EngineStart_UI, true);
+      if (engineIcon) engineIcon->SetEnabled(true);
+    } else if (engineIcon) {
+      engineIcon->SetEnabled(false);
+    }
+    if (TutorialOn == 1 && !AccelActive) {
+      AccelActive = true;
+      TutorialSetting(0);
+    }
+  } else if (engineIcon) {
+    // 3.
+    engineIcon->SetEnabled(false);
+  }
+
+  // 4. The vehicle shop's refresh while its panel is open joins here with the shop.
+
+  // 5. The rest is the driving scene's.
+  if (!driving) return;
+
+  // 6. The speedometer reads the vehicle; reversing shows as speed too.
+  if (controller) speed = std::abs(controller->speed());
+
+  // 7. and 8. need the vehicle with its controller and fittings.
+  GameObject* vehicle = playerIns.get();
+  if (!controller || !vehicle->GetComponent<ManagerOnTruck>()) return;
+  controller->useSteeringWheel = SteeringGet && !ActiveInHierarchy(PausePanel);
+  CheckMissionStatus();
+  CheckCamView();
+}
+
 // ---- scene flow
 
 void PlayManager::SceneTwo() {
@@ -219,7 +333,8 @@ void PlayManager::HomeCall() {
   PauseGame = false;
 
   StoreScene(kGarage);
-  // The full-screen fade plays backwards here once the pages are tweens.
+  if (UIAnimation* pages = UIAnimation::instance.get())
+    if (Tween* fade = pages->FadePanel.get()) fade->PlayBackwards();
 
   SetOn(LoadingScreen, true);
   LoadingImage();
@@ -273,8 +388,15 @@ void PlayManager::ExitToGame() {
     }
   }
 
-  // 3. The fade behind the menu goes; the exit-menu pages play backwards once they are tweens.
-  if (pages) SetOn(pages->FadeSettingPanel, false);
+  // 3. The fade behind the menu goes and the exit menu slides away.
+  if (pages) {
+    if (Tween* fade = pages->FadeSettingPanel.get()) {
+      fade->gameObject()->SetActive(false);
+      fade->PlayBackwards();
+    }
+    for (const auto& page : pages->ExitMenu)
+      if (Tween* t = page.get()) t->PlayBackwards();
+  }
 
   // 4. The on-screen wheel steers again when it is the chosen control.
   if (SceneName() == "PlayOne" && PlayerPrefs::GetInt("ControlsSet") == 1) SteeringGet = true;
@@ -411,7 +533,10 @@ void PlayManager::PanelSettings(int Num) {
       SetOn(TouchOn, true);
       SetOn(AccelerometerOn, false);
       if (SceneName() == "PlayOne") {
-        // The vehicle controller's steering switches are set here once the controller exists.
+        if (VehicleController* controller = DrivenController(*this)) {
+          controller->useTiltSteering = false;
+          controller->useSteeringWheel = true;
+        }
         if (shache) shache->transform()->localPosition.x = 400.0f;
         SteeringGet = true;
       }
@@ -424,6 +549,11 @@ void PlayManager::PanelSettings(int Num) {
       SetOn(SteerOn, true);
       SetOn(TouchOn, false);
       SetOn(AccelerometerOn, false);
+      if (SceneName() == "PlayOne")
+        if (VehicleController* controller = DrivenController(*this)) {
+          controller->useSteeringWheel = false;
+          controller->useTiltSteering = false;
+        }
       SteeringGet = false;
       break;
 
@@ -433,7 +563,10 @@ void PlayManager::PanelSettings(int Num) {
       SetOn(SteerOn, false);
       SetOn(TouchOn, false);
       SetOn(AccelerometerOn, true);
-      if (SceneName() == "PlayOne" && shache) shache->transform()->localPosition.x = -500.0f;
+      if (SceneName() == "PlayOne") {
+        if (VehicleController* controller = DrivenController(*this)) controller->useTiltSteering = true;
+        if (shache) shache->transform()->localPosition.x = -500.0f;
+      }
       break;
 
     case 16:
@@ -504,6 +637,13 @@ void PlayManager::PanelSettings(int Num) {
   }
 }
 
+// ---- start-city map
+
+void PlayManager::CitySelected(int num) {
+  if (GameObject* place = Entry(SpawnPoints, num)) SpawnPoint = place;
+  PlayerPrefs::SetInt("SpawnPoint", num);
+}
+
 // ---- operations of later parts
 
 std::string PlayManager::GetCurCityName(const std::string& _name) {
@@ -537,6 +677,7 @@ void PlayManager::JobStatus() {
     if (Text* t = Entry(CourierDest, row)) t->text = job->ShowDistance;
     if (Text* t = Entry(CourierTime, row)) t->text = job->ShowTime;
     if (Text* t = Entry(CostText, row)) t->text = "$" + Format::Float(job->_cashPoints);
+    if (MissionButtonScript* r = Entry(missionButArray, row)) r->missionkey = static_cast<float>(job->_keyIndex);
   }
 
   // 3. The station's name.
@@ -547,10 +688,10 @@ void PlayManager::JobStatus() {
 
 void PlayManager::PickPointActive(int num, int done) {
   if (done == 0) {
-    for (const auto& point : PickPoints) SetOn(point, false);
-    if (GameObject* point = Entry(PickPoints, num)) point->SetActive(true);
+    for (const auto& point : PickPoints) ShowPickPoint(point, false);
+    ShowPickPoint(Entry(PickPoints, num), true);
   } else {
-    for (const auto& point : PickPoints) SetOn(point, true);
+    for (const auto& point : PickPoints) ShowPickPoint(point, true);
   }
 }
 
@@ -564,9 +705,12 @@ void PlayManager::SpawnOnStart() {
 
   PlaceAtSpawn(s);
 
+  // In the driving scene the vehicle stands still for a second at its new place.
   if (SceneName() == "PlayOne") {
+    PlayerHolt();
     Time::timeScale = 1.0f;
     PanelSettings(1);
+    Invoke("PlayerHoltGo", 1.0f);
   }
 }
 
@@ -595,10 +739,380 @@ void PlayManager::TruckPanelC() {
 }
 
 void PlayManager::GetMapTartget() {
-  // The minimap's target is the vehicle tagged "Player"; bound here once the minimap exists.
+  if (Minimap* map = Minimap::instance.get()) map->SetTarget(GameObject::FindWithTag("Player"));
 }
 
-void PlayManager::PlayerUpdate() { playerIns = GameObject::FindWithTag("Player"); }
+void PlayManager::PlayerUpdate() {
+  // 1. The vehicle, on the minimap too.
+  playerIns = GameObject::FindWithTag("Player");
+  if (Minimap* map = Minimap::instance.get()) map->SetTarget(playerIns.get());
+
+  // 2. The chase camera and the vehicle changer's first entry follow it.
+  GameObject* vehicle = playerIns.get();
+  if (SceneName() != "PlayOne" || !vehicle) return;
+  if (auto* chase = FindObjectOfType<ChaseCamera>()) chase->playerVehicle = vehicle->transform();
+  if (VehicleChange* changer = VehicleChange::instance.get(); changer && !changer->vehicles.empty())
+    changer->vehicles.front() = vehicle->GetComponent<VehicleController>();
+}
+
+// ---- stations, job board and job acceptance
+
+void PlayManager::MissionPanelActivate() {
+  SteeringGet = false;
+  if (JobPanel && JobPanel->activeInHierarchy()) return;
+  SetOn(MiniMap, false);
+  SetOn(MiniButton, false);
+  if (UIAnimation* pages = UIAnimation::instance.get()) pages->GameToJobPage();
+}
+
+void PlayManager::PickPointsActive() {
+  for (const auto& point : PickPoints) SetOn(point, true);
+}
+
+void PlayManager::MissionSelectActive(bool active) {
+  if (!CoachBusActive) return;
+  for (const auto& station : MissionTrigger) SetOn(station, active);
+}
+
+void PlayManager::DeclineMission() {
+  // 1. Running again, the vehicle released.
+  Time::timeScale = 1.0f;
+  PlayerHoltGo();
+
+  // 2. A page that was up gives the station back after a while.
+  if (JobPanel && JobPanel->activeInHierarchy()) {
+    SetOn(MiniMap, true);
+    StartCoroutine(MissionTriggerActive());
+  }
+
+  // 3. The on-screen wheel steers again when it is the chosen control.
+  if (PlayerPrefs::GetInt("ControlsSet") == 1) SteeringGet = true;
+
+  // 4.
+  if (UIAnimation* pages = UIAnimation::instance.get()) pages->JobPageToGame();
+}
+
+Sequence PlayManager::MissionTriggerActive() {
+  co_await WaitForSeconds{10.0f};
+  SetOn(currentMissionTrigger, true);
+}
+
+void PlayManager::RetryTransform() { SpawnOnStart(); }
+
+void PlayManager::AcceptMission() {
+  // 1. - 2.
+  if (PlayerPrefs::GetInt("ControlsSet") == 1) SteeringGet = true;
+  TutorialSetting(0);
+
+  // 3. The goods at full condition; a bigger vehicle carries more.
+  if (Slider* goods = GoodsDamageSlider.get()) {
+    goods->SetRange(goods->minValue(), 100.0f);
+    goods->SetRange(goods->minValue(), 100.0f + 20.0f * static_cast<float>(CurrentTruck));
+    goods->SetValue(goods->maxValue());
+  }
+
+  // 4. - 5. The job's HUD instead of the job page.
+  SetOn(QualityPanel, true);
+  if (JobPanel && JobPanel->activeInHierarchy()) {
+    JobPanel->SetActive(false);
+    SetOn(MiniMap, true);
+    SetOn(PlayPanel, true);
+    SetOn(MinMapObj, true);
+  }
+
+  // 6. - 7.
+  ActiveOnMissionTrailer();
+  if (UIAnimation* pages = UIAnimation::instance.get()) pages->JobPageToGame();
+}
+
+void PlayManager::ActiveOnMissionTrailer() {
+  // Truck mode gives the city's waiting trailer the job's trailer type; that comes with the
+  // trailers themselves. Bus mode has nothing to do.
+}
+
+void PlayManager::PlayerHolt() {
+  if (Rigidbody* body = HeldBody()) body->SetKinematic(true);
+}
+
+void PlayManager::PlayerHoltGo() {
+  if (Rigidbody* body = HeldBody()) body->SetKinematic(false);
+}
+
+// ---- driving HUD and per-frame checks
+
+void PlayManager::CheckMissionStatus() {
+  if (MissionActive) {
+    GetSpeedFine();
+    GetDistance();
+    GetFuel();
+  } else {
+    GetDistance();
+  }
+}
+
+void PlayManager::GetSpeedFine() {
+  // 1. Above the limit: one fine per speeding episode, shown on the fine panel.
+  if (speed > 100.0f) {
+    if (!ActiveInHierarchy(FinePanel)) {
+      if (!SpeedLimitFifty && !SpeedLimitEighty) {
+        CurruntFine = 100.0f;
+        Gold = Gold < 100 ? 0 : Gold - 100;
+        PlayerPrefs::SetInt("MyMoney", Gold);
+      }
+      SpeedLimitFifty = true;
+      SpeedLimitEighty = false;
+      SetOn(FinePanel, true);
+      ShowText(SpeedFineText, "Regular speed limit = " + Format::Float(InCityLimit) + " KMPH\nTotal Fine = " +
+                                  Format::Float(CurruntFine) + " $");
+    }
+  } else {
+    // 2. At or below it the episode is over.
+    SpeedLimitFifty = false;
+    SpeedLimitEighty = false;
+    SetOn(FinePanel, false);
+    if (Text* t = SpeedFineText.get()) t->text = "No Mission Active Now";
+  }
+
+  // 3. The "expert" report at 100 km/h and above joins here with the achievements.
+}
+
+void PlayManager::GetDistance() {
+  // 1. With a job: how far the drop place is, in metres below 250 units and km from there.
+  NewGameManager* jobs = NewGameManager::instance.get();
+  const Missions* job = MissionActive && jobs ? jobs->CurrentJob() : nullptr;
+  const Transform* drop = job ? job->_dropPoint.get() : nullptr;
+  if (job && drop && playerIns) {
+    const float d = glm::distance(playerIns->transform()->position(), drop->position());
+    NewDistace = d;
+    const float whole = std::trunc(d);
+    const bool far = d >= 250.0f;
+    const float value = far ? whole / 250.0f : whole * 0.25f;
+    NewDistace = value;
+    ShowText(DistaceText, Rounded(value) + (far ? " km" : " m"));
+  }
+
+  // 2. Always: the speed.
+  ShowText(SpeedText, Rounded(speed) + " Km/h");
+}
+
+void PlayManager::GetFuel() {
+  Slider* bar = FuelSlider.get();
+  if (!bar) return;
+  const float v = bar->value();
+  bar->SetValue(v <= bar->maxValue() ? v + Time::deltaTime : bar->maxValue());
+}
+
+void PlayManager::FullFuel() {
+  if (Slider* bar = FuelSlider.get()) bar->SetValue(0.0f);
+}
+
+void PlayManager::GetDamageFine() {
+  // 1. The charge for the goods' condition; above 100 it turns into a bonus.
+  NewGameManager* jobs = NewGameManager::instance.get();
+  const Missions* job = jobs ? jobs->CurrentJob() : nullptr;
+  if (!job || !GoodsDamageSlider) return;
+  GoodsDamage = job->_cashPoints * (1.0f - GoodsDamageSlider->value() / 100.0f);
+
+  // 2.
+  if (GoodsDamage != 0.0f) return;
+
+  // 3. A damage-free job: the first only creates the counter.
+  if (!PlayerPrefs::HasKey("Cautious5")) {
+    PlayerPrefs::SetInt("Cautious5", 0);
+    return;
+  }
+  PlayerPrefs::SetInt("Cautious5", PlayerPrefs::GetInt("Cautious5") + 1);
+  // Five or more: the "Cautious5" report joins here with the achievements.
+}
+
+void PlayManager::CheckCamView() {
+  ManagerOnTruck* fittings = DrivenFittings(*this);
+  GameObject* driver = fittings ? fittings->Driver.get() : nullptr;
+  Transform* bar = bottomUI.get();
+
+  // 1. Cab view: meters off, the bottom bar up top, no driver model in the way.
+  if (CameraCount == 6) {
+    SetOn(Meter2, false);
+    SetOn(Meter4, false);
+    if (!isOpt_t && bar) {
+      isOpt_t = true;
+      isOpt_b = false;
+      origPos = bar->localPosition;
+      bar->SetParent(bottomUI_topParent.get(), true);
+      bar->localScale = glm::vec3(1.0f);
+      bar->localPosition.y = 0.0f;
+    }
+    if (driver && driver->activeSelf()) driver->SetActive(false);
+    return;
+  }
+
+  // 2. Any other view, while the driving HUD is up: the normal layout.
+  PlayManager* current = instance.get();
+  if (PauseGame || !current || !ActiveInHierarchy(current->PlayPanel)) return;
+  SetOn(MiniMap, true);
+  SetOn(Meter2, true);
+  SetOn(Meter4, true);
+  if (driver && !driver->activeSelf()) driver->SetActive(true);
+  if (!isOpt_b && bar) {
+    isOpt_t = false;
+    isOpt_b = true;
+    bar->SetParent(bottomUI_bottomParent.get(), true);
+    bar->localScale = glm::vec3(1.0f);
+    bar->localPosition = origPos;
+  }
+}
+
+void PlayManager::getDirection() { cangoreverse = !cangoreverse; }
+
+// ---- driving controls
+
+void PlayManager::CheckControls() {
+  // 1. A first drive stores the buttons mode and leaves the controller as the scene set it.
+  if (!PlayerPrefs::HasKey("ControlsSet")) {
+    PlayerPrefs::SetInt("ControlsSet", 2);
+    return;
+  }
+
+  // 2. The markers of the stored mode.
+  const int mode = PlayerPrefs::GetInt("ControlsSet");
+  if (mode == 1 || mode == 2) {
+    SetOn(SteerOn, true);
+    SetOn(TouchOn, false);
+    SetOn(AccelerometerOn, false);
+  } else if (mode == 3) {
+    SetOn(SteerOn, false);
+    SetOn(TouchOn, false);
+    SetOn(AccelerometerOn, true);
+  } else {
+    return;
+  }
+
+  // 3. The vehicle's steering switches.
+  if (SceneName() != "PlayOne") return;
+  if (VehicleController* controller = DrivenController(*this)) {
+    controller->useSteeringWheel = mode == 1;
+    controller->useTiltSteering = mode == 3;
+  }
+  SteeringGet = mode == 1;
+}
+
+void PlayManager::PlayGame() {
+  if (VehicleChange* changer = VehicleChange::instance.get()) changer->SelectClick();
+}
+
+void PlayManager::GearChange() {
+  if (ActiveInHierarchy(GFI))
+    GoBack();
+  else
+    GoOn();
+}
+
+void PlayManager::GoOn() {
+  SetOn(GBI, false);
+  SetOn(GFI, true);
+  GearUp = true;
+}
+
+void PlayManager::GoBack() {
+  SetOn(GBI, true);
+  SetOn(GFI, false);
+  GearUp = false;
+}
+
+void PlayManager::HandBreackButton() {
+  Image* lamp = ImageOf(HandBrake_UI);
+  GameObject* vehicle = playerIns.get();
+  Rigidbody* body = vehicle ? vehicle->GetComponent<Rigidbody>() : nullptr;
+  if (!lamp || !body) return;
+  // Freezing the position on all three axes holds the vehicle and leaves it free to turn.
+  const bool on = !lamp->enabled();
+  lamp->SetEnabled(on);
+  body->constraints = on ? RigidbodyConstraints::FreezePosition : RigidbodyConstraints::None;
+}
+
+void PlayManager::HornPlay() {
+  GameObject* vehicle = playerIns.get();
+  SoundManager* sound = vehicle ? vehicle->GetComponent<SoundManager>() : nullptr;
+  if (!sound) sound = SoundManager::soundInstance.get();
+  if (sound) sound->PlayHorn();
+  Log::Info("播放了声音");
+}
+
+void PlayManager::HeadLightClickON() {
+  isLightClickOpt = !isLightClickOpt;
+  VehicleController* controller = DrivenController(*this);
+  if (!controller) return;
+  controller->headLightsOn = !controller->headLightsOn;
+  EnableImage(HeadLight_On_UI, controller->headLightsOn);
+}
+
+void PlayManager::TurnLeft() {
+  turnRightOn = false;
+  turnBothOn = false;
+  turnLeftOn = !turnLeftOn;
+  StartCoroutine(IndecatorOn());
+}
+
+void PlayManager::TurnRight() {
+  turnLeftOn = false;
+  turnBothOn = false;
+  turnRightOn = !turnRightOn;
+  StartCoroutine(IndecatorOn());
+}
+
+void PlayManager::TurnBothOn() {
+  const bool b = !turnBothOn;
+  turnLeftOn = b;
+  turnRightOn = b;
+  turnBothOn = b;
+  EnableImage(turnBothLightOn, b);
+  StartCoroutine(IndecatorOn());
+}
+
+Sequence PlayManager::IndecatorOn() {
+  // 1. Which lamps blink is decided once, at the press.
+  const bool left = turnLeftOn;
+  const bool right = turnRightOn;
+  if (!left && !right) co_return;
+
+  // 2. Every blink: on for half a second, off for half a second, while the flag holds; the
+  // lamps are those of the vehicle driven at that moment.
+  const bool& holds = left ? turnLeftOn : turnRightOn;
+  co_await WaitForSeconds{0.5f};
+  for (;;) {
+    for (bool on : {true, false}) {
+      LightManager* lamps = playerIns ? playerIns->GetComponent<LightManager>() : nullptr;
+      if (left) {
+        if (lamps) SetLamps(lamps->LightLeft, on);
+        EnableImage(LeftIn, on);
+      }
+      if (right) {
+        if (lamps) SetLamps(lamps->LightRight, on);
+        EnableImage(RightIn, on);
+      }
+      if (on) co_await WaitForSeconds{0.5f};
+    }
+    if (!holds) co_return;
+    co_await WaitForSeconds{0.5f};
+  }
+}
+
+void PlayManager::MapClick() {
+  RectTransform* panel = MiniMap ? MiniMap->GetComponent<RectTransform>() : nullptr;
+  Minimap* map = Minimap::instance.get();
+  if (!panel || !map) return;
+  if (map->isFullScreen()) {
+    panel->anchorMin = glm::vec2(0.5f);
+    panel->anchorMax = glm::vec2(0.5f);
+  } else {
+    panel->anchorMin = MapMin;
+    panel->anchorMax = MapMax;
+  }
+}
+
+void PlayManager::MiniMapCall() { MapClick(); }
+
+void PlayManager::StartCameraUI() { PanelSettings(CameraCount == 1 ? 25 : 1); }
 
 // ---- helpers
 
@@ -695,12 +1209,43 @@ const MethodTable& PlayManager::Methods() const {
                                    .Add("MoreGames", &PlayManager::MoreGames)
                                    .Add("SceneOne", &PlayManager::SceneOne)
                                    .Add("PanelSettings", &PlayManager::PanelSettings)
+                                   .Add("CitySelected", &PlayManager::CitySelected)
                                    .Add("JobStatus", &PlayManager::JobStatus)
                                    .Add("SpawnOnStart", &PlayManager::SpawnOnStart)
                                    .Add("GetGold", &PlayManager::GetGold)
                                    .Add("CurrentSelectTruck", &PlayManager::CurrentSelectTruck)
                                    .Add("TruckPanelC", &PlayManager::TruckPanelC)
                                    .Add("GetMapTartget", &PlayManager::GetMapTartget)
-                                   .Add("PlayerUpdate", &PlayManager::PlayerUpdate);
+                                   .Add("PlayerUpdate", &PlayManager::PlayerUpdate)
+                                   // stations, job board and job acceptance
+                                   .Add("MissionPanelActivate", &PlayManager::MissionPanelActivate)
+                                   .Add("PickPointsActive", &PlayManager::PickPointsActive)
+                                   .Add("DeclineMission", &PlayManager::DeclineMission)
+                                   .Add("MissionTriggerActive", &PlayManager::MissionTriggerActive)
+                                   .Add("RetryTransform", &PlayManager::RetryTransform)
+                                   .Add("AcceptMission", &PlayManager::AcceptMission)
+                                   .Add("ActiveOnMissionTrailer", &PlayManager::ActiveOnMissionTrailer)
+                                   .Add("PlayerHolt", &PlayManager::PlayerHolt)
+                                   .Add("PlayerHoltGo", &PlayManager::PlayerHoltGo)
+                                   // driving HUD, controls and cameras
+                                   .Add("FullFuel", &PlayManager::FullFuel)
+                                   .Add("GetDamageFine", &PlayManager::GetDamageFine)
+                                   .Add("CheckCamView", &PlayManager::CheckCamView)
+                                   .Add("getDirection", &PlayManager::getDirection)
+                                   .Add("CheckControls", &PlayManager::CheckControls)
+                                   .Add("PlayGame", &PlayManager::PlayGame)
+                                   .Add("GearChange", &PlayManager::GearChange)
+                                   .Add("GoOn", &PlayManager::GoOn)
+                                   .Add("GoBack", &PlayManager::GoBack)
+                                   .Add("HandBreackButton", &PlayManager::HandBreackButton)
+                                   .Add("HornPlay", &PlayManager::HornPlay)
+                                   .Add("HeadLightClickON", &PlayManager::HeadLightClickON)
+                                   .Add("TurnLeft", &PlayManager::TurnLeft)
+                                   .Add("TurnRight", &PlayManager::TurnRight)
+                                   .Add("TurnBothOn", &PlayManager::TurnBothOn)
+                                   .Add("IndecatorOn", &PlayManager::IndecatorOn)
+                                   .Add("MapClick", &PlayManager::MapClick)
+                                   .Add("MiniMapCall", &PlayManager::MiniMapCall)
+                                   .Add("StartCameraUI", &PlayManager::StartCameraUI);
   return t;
 }

@@ -8,6 +8,8 @@
 #include "platform/engine/Sequence.h"
 #include "platform/ui/Widgets.h"
 
+class MissionButtonScript;
+
 // The hub of every scene: panel references, play-state flags, the stored play state, the panel
 // switch and the scene loaders. Later parts of the game add their members to this class.
 class PlayManager : public Behaviour {
@@ -87,6 +89,10 @@ public:
   Ref<Slider> GoodsDamageSlider;
   bool InfoPanelON = false;
 
+  // ---- audio volumes: the settings panel's two sliders
+  Ref<Slider> EffectSlider;
+  Ref<Slider> MusicSlider;
+
   // ---- stations and job board (what the scene start fills)
   std::vector<Ref<GameObject>> PickPoints;
   std::vector<Ref<Text>> CourierCompany;
@@ -102,14 +108,56 @@ public:
   std::string CityName;
   Ref<Text> CityNameText;
 
+  // ---- stations, job board and job acceptance
+  std::vector<Ref<GameObject>> MissionTrigger;
+  Ref<GameObject> currentMissionTrigger;
+  std::vector<Ref<MissionButtonScript>> missionButArray;
+  std::vector<Ref<GameObject>> Mission;  // six route objects per city: job j of city c is 6c + j
+  int MissionNum = 0;
+  std::vector<Ref<GameObject>> PlayerTrailer;
+
   // ---- money and vehicles (what the scene start reaches)
   Ref<Text> GoldText;
   std::vector<std::string> TruckName;
   std::vector<Ref<GameObject>> playerTruck;
   int CurrentTrailer = 0;
 
+  // ---- driving HUD, controls and cameras
+  bool EngineStartOn = false;
+  Ref<GameObject> EngineStart_UI;
+  Ref<GameObject> Meter2;
+  Ref<GameObject> Meter4;
+  float speed = 0.0f;
+  Ref<Text> DistaceText;
+  Ref<Text> SpeedText;
+  Ref<Text> SpeedFineText;
+  float NewDistace = 0.0f;
+  float InCityLimit = 100.0f;
+  float GoodsDamage = 0.0f;
+  int CameraCount = 0;
+  Ref<Transform> bottomUI_bottomParent;
+  Ref<Transform> bottomUI_topParent;
+  bool isOpt_t = false;
+  bool isOpt_b = false;
+  bool cangoreverse = false;
+  Ref<GameObject> MapTransform;
+  Ref<GameObject> GFI;
+  Ref<GameObject> GBI;
+  Ref<GameObject> HeadLight_On_UI;
+  bool isLightClickOpt = false;
+  bool turnLeftOn = false;
+  bool turnRightOn = false;
+  bool turnBothOn = false;
+  Ref<GameObject> LeftIn;
+  Ref<GameObject> RightIn;
+  Ref<GameObject> turnBothLightOn;
+  glm::vec2 MapMin{0.78f, 0.62f};
+  glm::vec2 MapMax{0.99f, 0.98f};
+  Ref<GameObject> PassangerBoardPanel;
+
   void Awake() override;
   void Start() override;
+  void LateUpdate() override;
 
   // ---- operations of the scene flow
   void SceneTwo();
@@ -136,6 +184,9 @@ public:
   // ---- panel switch
   void PanelSettings(int Num);
 
+  // ---- start-city map
+  void CitySelected(int num);
+
   // ---- operations of later parts, as far as the scene start needs them
   static std::string GetCurCityName(const std::string& _name);
   void JobStatus();
@@ -146,6 +197,46 @@ public:
   void TruckPanelC();
   void GetMapTartget();
   void PlayerUpdate();
+
+  // ---- stations, job board and job acceptance
+  void MissionPanelActivate();
+  void PickPointsActive();
+  void MissionSelectActive(bool active);
+  void DeclineMission();
+  Sequence MissionTriggerActive();
+  void RetryTransform();
+  void AcceptMission();
+  void ActiveOnMissionTrailer();
+  // Holding the vehicle in place (its rigid body kinematic) and letting it go.
+  void PlayerHolt();
+  void PlayerHoltGo();
+
+  // ---- driving HUD and per-frame checks
+  void CheckMissionStatus();
+  void GetSpeedFine();
+  void GetDistance();
+  void GetFuel();
+  void FullFuel();
+  void GetDamageFine();
+  void CheckCamView();
+  void getDirection();
+
+  // ---- driving controls
+  void CheckControls();
+  void PlayGame();
+  void GearChange();
+  void GoOn();
+  void GoBack();
+  void HandBreackButton();
+  void HornPlay();
+  void HeadLightClickON();
+  void TurnLeft();
+  void TurnRight();
+  void TurnBothOn();
+  Sequence IndecatorOn();
+  void MapClick();
+  void MiniMapCall();
+  void StartCameraUI();
 
   const MethodTable& Methods() const override;
 

@@ -3,8 +3,10 @@
 
 #include "game/jobs/GameLevels.h"
 #include "platform/engine/Prefab.h"
+#include "platform/physics/Collider.h"
 
-// The job table of the scene and which city and job are current.
+// The job table of the scene and which city and job are current; a job is read through Job() /
+// CurrentJob(), which find nothing for an index outside the table.
 class NewGameManager : public Behaviour {
 public:
   static inline Ref<NewGameManager> instance;
@@ -15,7 +17,7 @@ public:
   float _goodsDamage = 0.0f;
   float _xpPoints = 0.0f;
   int _currentCityNo = 0;
-  std::vector<Ref<Component>> _trailersTriggersandColliders;
+  std::vector<Ref<Collider>> _trailersTriggersandColliders;  // scene data nothing reads
 
   void Awake() override;
 

@@ -146,7 +146,7 @@ private:
       p.CostText.push_back(Label("CostText" + std::to_string(i)));
     }
 
-    pages->FadeSettingPanel = Make("FadeSettingPanel");
+    pages->FadeSettingPanel = Make("FadeSettingPanel")->AddComponent<Tween>();
     jobs->_gmMissionsLevels = JobTable::Build();
     if (scene == "PlayOne") Make("TImerScript")->AddComponent<TImerScript>();
     if (shape.tweak) shape.tweak(p);

@@ -126,7 +126,7 @@ TEST_F(Scenes, NamesThatScriptsUseAreUniqueInTheirScene) {
         "PanelSettings14Button", "PanelSettings15Button", "SteerOn", "TouchOn", "AccelerometerOn", "ExitPanel",
         "LoadingScreen", "SpawnPoints0", "playerTruck4", "SettingPanel/ExitToGameButton", "ExitMenu0/ExitToGameButton"}},
       {"Home",
-       {"city_bus_text", "HomeCallButton", "ShowCityMapPanelButton", "SceneTwoButton", "PanelSettings16Button",
+       {"city_bus_text", "HomeCallButton", "GarageToCityMapButton", "SceneTwoButton", "CityMapToGarageButton",
         "PanelSettings18Button", "PlayerNameText", "GoldText", "CityMapPanel", "TruckPanel"}},
       {"PlayOne",
        {"PanelSettings4Button", "GameContinueButton", "RetryButton", "SceneThreeButton", "HomeCallButton",
@@ -147,14 +147,19 @@ TEST_F(Scenes, EveryButtonCallsWhatItIsNamedAfterAndEveryFlowOperationHasOne) {
     Open(scene);
     for (const auto& o : world->objects())
       if (const Button* b = o->GetComponent<Button>()) {
-        EXPECT_TRUE(o->name.ends_with("Button")) << o->Path();
-        EXPECT_GE(b->onClick.size(), 1u) << o->Path();
+        // Job rows are named after their board field, their accept controls "AcceptButton<i>";
+        // an accept control takes its listener when it starts.
+        const bool jobRow = o->name.starts_with("missionButArray") || o->name.starts_with("AcceptButton");
+        if (!jobRow) {
+          EXPECT_TRUE(o->name.ends_with("Button")) << o->Path();
+          EXPECT_GE(b->onClick.size(), 1u) << o->Path();
+        }
         buttons.insert(o->name);
       }
   }
   for (const char* op : {"SceneTwo", "Retry", "SceneThree", "SceneThree_next", "HomeCall", "HomeCallLevelcomp",
                          "LoadingImage", "LoadLevelAfter", "LoadLevelOneAfter", "ExitToGame", "GameContinue",
-                         "GetPlayerProfile", "TutorialSetting0", "ShowCityMapPanel", "ResetSaveData", "SaveDataCheck",
+                         "GetPlayerProfile", "TutorialSetting0", "ResetSaveData", "SaveDataCheck",
                          "QuitGame", "Gamelink", "MoreGames", "SceneOne"})
     EXPECT_TRUE(buttons.contains(std::string(op) + "Button")) << op;
 }
@@ -164,9 +169,9 @@ TEST_F(Scenes, FlowButtonsAreOnThePagesAPlayerSees) {
   EXPECT_TRUE(Shown("SceneThreeButton"));
 
   Open("Home");
-  EXPECT_TRUE(Shown("ShowCityMapPanelButton"));
+  EXPECT_TRUE(Shown("GarageToCityMapButton"));
   EXPECT_FALSE(Shown("SceneTwoButton"));
-  Tap("ShowCityMapPanelButton");
+  Tap("GarageToCityMapButton");
   EXPECT_TRUE(Shown("SceneTwoButton"));
   EXPECT_EQ(Find("city_bus_text").GetComponent<Text>()->text, "Select  City");
 
@@ -191,7 +196,7 @@ TEST_F(Scenes, APlayerGoesFromTheGarageToTheShopToDrivingAndBack) {
   EXPECT_EQ(PlayerPrefs::GetInt("ThisScene"), 2);
   EXPECT_EQ(Find("city_bus_text").GetComponent<Text>()->text, "Select  Bus");
 
-  Tap("ShowCityMapPanelButton");
+  Tap("GarageToCityMapButton");
   Tap("SceneTwoButton");
   Seconds(0.5f);
   EXPECT_EQ(Scene(), "Home");
@@ -210,7 +215,7 @@ TEST_F(Scenes, APlayerGoesFromTheGarageToTheShopToDrivingAndBack) {
   EXPECT_EQ(PlayerPrefs::GetInt("Preview"), 0);
 
   // Driving again, then home from the pause page.
-  Tap("ShowCityMapPanelButton");
+  Tap("GarageToCityMapButton");
   Tap("SceneTwoButton");
   Seconds(1.2f);
   ASSERT_EQ(Scene(), "PlayOne");

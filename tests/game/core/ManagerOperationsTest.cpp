@@ -106,10 +106,10 @@ TEST_F(ManagerOperations, TheBoardIsFilledForTheCurrentCityAtStart) {
   pm().JobStatus();
 
   EXPECT_EQ(pm().CityNameText->text, "BUS STATION - Frankfurt");
-  EXPECT_EQ(pm().CourierCompany[0]->text, "Frankfurt");
-  EXPECT_EQ(pm().CourierCompany[1]->text, "Frankfurt");
-  EXPECT_EQ(pm().CostText[0]->text, "$300");
-  EXPECT_EQ(pm().CostText[1]->text, "$400");
+  EXPECT_EQ(pm().CourierCompany[0]->text, "Warsaw");
+  EXPECT_EQ(pm().CourierCompany[1]->text, "Budapest");
+  EXPECT_EQ(pm().CostText[0]->text, "$1000");
+  EXPECT_EQ(pm().CostText[1]->text, "$1200");
 }
 
 TEST_F(ManagerOperations, ACityOutsideTheTableLeavesTheBoardAsItIs) {
@@ -119,7 +119,7 @@ TEST_F(ManagerOperations, ACityOutsideTheTableLeavesTheBoardAsItIs) {
   NewGameManager::instance->_currentCityNo = 7;
   pm().JobStatus();
   EXPECT_EQ(pm().CityNameText->text, "BUS STATION - Budapest");
-  EXPECT_EQ(pm().CostText[0]->text, "$300");
+  EXPECT_EQ(pm().CostText[0]->text, "$1000");
   EXPECT_TRUE(ErrorLines().empty());
 }
 

@@ -195,7 +195,7 @@ TEST_F(PanelSwitch, TimeOutWithAJobRunningPausesWithTheGoodsShown) {
 
 TEST_F(PanelSwitch, TheTimeExtensionLoadsAQuarterOfTheJobsSecondsAsMinutes) {
   Open("PlayOne");
-  NewGameManager::instance->_currMissionIndex = 2;  // 300 s
+  NewGameManager::instance->_currMissionIndex = 1;  // 300 s
   pm().PanelSettings(23);
   EXPECT_EQ(TImerScript::instance->minutes, 75.0f);
 

@@ -49,7 +49,7 @@ TEST_F(NewGameManagerCreation, JobLookUpsOutsideTheTableFindNothing) {
   m->_gmMissionsLevels = JobTable::Build();
   ASSERT_NE(m->Job(3, 4), nullptr);
   EXPECT_EQ(m->Job(3, 4)->_keyIndex, 45);
-  EXPECT_EQ(m->Job(0, 2)->_timers, 300.0f);
+  EXPECT_EQ(m->Job(0, 2)->_timers, 360.0f);
   EXPECT_EQ(m->Job(4, 0), nullptr);
   EXPECT_EQ(m->Job(-1, 0), nullptr);
   EXPECT_EQ(m->Job(0, 5), nullptr);

@@ -1,0 +1,119 @@
+// One frame of the driving scene "PlayOne" while a job runs: every component of the scene live
+// (HUD checks, countdown, controls, cameras, minimap, stations, physics), the bus cruising down
+// Budapest's main road; and the heap allocations such a steady frame makes (the aim is none).
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <stdexcept>
+#include <string_view>
+
+#include "game/core/PlayManager.h"
+#include "game/jobs/TImerScript.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/ui/Widgets.h"
+#include "platform/vehicle/VehicleController.h"
+#include "scenes/Scenes.h"
+
+// Counting replacements of the global allocation functions; GCC takes the malloc/free pair
+// inside them for a mismatch once they are inlined.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+namespace {
+std::atomic<long long> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t n) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kLap = 1800;  // frames between returns to the start: 30 s, some 600 m of road
+
+GameObject& Named(std::string_view name) {
+  for (const auto& o : World::Current().objects())
+    if (o->name == name && !o->IsDestroying()) return *o;
+  throw std::runtime_error("the driving scene has no object named " + std::string(name));
+}
+
+void Run(World& world, float seconds) {
+  for (float t = 0.0f; t < seconds; t += kFrame) world.Step(kFrame);
+}
+
+// A fresh store, the driving scene entered from a menu, the bus handed over, stopped at
+// Budapest's station and job 1 accepted.
+VehicleController& DriveWithAJob(World& world) {
+  Log::Clear();
+  PlayerPrefs::UseMemory();
+  world.AddEndOfFrameHook([] { PlayerPrefs::Flush(); });
+  SceneManager::SetBuildTable(CitydriveScenes());
+  PlayerPrefs::SetInt("Preview", 1);
+  SceneManager::LoadScene("PlayOne");
+  Run(world, 2.5f);
+
+  PlayManager& pm = *PlayManager::instance;
+  VehicleController& bus = *pm.playerIns->GetComponent<VehicleController>();
+  const Transform& station = *Named("MissionTrigger0").transform();
+  bus.Place(station.position(), station.rotation());
+  Run(world, 1.0f);
+  if (!pm.JobPanel->activeInHierarchy()) throw std::runtime_error("the station did not open the job page");
+  Named("AcceptButton0").GetComponent<Button>()->Tap();
+  Run(world, 1.0f);
+  if (!pm.MissionActive) throw std::runtime_error("job 1 did not start");
+  return bus;
+}
+
+// Back to the start place at cruising speed with the job's full time, outside the timed part.
+void NewLap(VehicleController& bus) {
+  const Transform& start = *PlayManager::instance->SpawnPoints.front()->transform();
+  bus.Place(start.position(), start.rotation());
+  bus.SetSpeed(70.0f);
+  TImerScript::instance->ConvertSecondsToMinutes(240.0f);
+}
+
+// A driver's foot: gas below 70 km/h, off above.
+void Cruise(VehicleController& bus) { bus.SetPedal(bus.speed() < 70.0f ? 0.6f : 0.0f); }
+
+void BM_PlayOneFrame(benchmark::State& state) {
+  World world;
+  VehicleController& bus = DriveWithAJob(world);
+  NewLap(bus);
+  Run(world, 2.0f);  // every text and cache in its steady state
+
+  long long made = 0;
+  long long frames = 0;
+  int lap = 0;
+  for (auto _ : state) {
+    if (++lap == kLap) {
+      state.PauseTiming();
+      NewLap(bus);
+      world.Step(kFrame);
+      lap = 0;
+      state.ResumeTiming();
+      continue;
+    }
+    Cruise(bus);
+    const long long before = allocations.load(std::memory_order_relaxed);
+    world.Step(kFrame);
+    made += allocations.load(std::memory_order_relaxed) - before;
+    ++frames;
+  }
+  state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(made) / static_cast<double>(frames));
+  state.counters["speed_kmh"] = bus.speed();
+  state.counters["job_running"] = PlayManager::instance->MissionActive ? 1 : 0;
+}
+BENCHMARK(BM_PlayOneFrame);
+
+}  // namespace

@@ -1,0 +1,16 @@
+#include "game/audio/SetSound.h"
+
+#include "platform/prefs/PlayerPrefs.h"
+
+namespace {
+void ApplyStored(const Ref<AudioSource>& source, const char* key) {
+  if (AudioSource* s = source.get(); s && PlayerPrefs::HasKey(key)) s->SetVolume(PlayerPrefs::GetFloat(key));
+}
+}  // namespace
+
+void SetSound::Awake() {
+  SoundManager* manager = soundmanager.get();
+  if (!manager) return;
+  ApplyStored(manager->Horn, "lastEffectValue");
+  ApplyStored(manager->BGMusic, "lastMusicValue");
+}

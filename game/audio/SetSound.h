@@ -1,0 +1,11 @@
+#pragma once
+#include "game/audio/SoundManager.h"
+
+// At creation, gives a SoundManager's sources the stored volumes; a missing key leaves a source
+// as it is.
+class SetSound : public Behaviour {
+public:
+  Ref<SoundManager> soundmanager;
+
+  void Awake() override;
+};

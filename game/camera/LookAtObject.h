@@ -1,0 +1,12 @@
+#pragma once
+#include "platform/engine/Component.h"
+#include "platform/engine/Transform.h"
+
+// Keeps its object turned toward `Target`, the main camera unless the scene names another.
+class LookAtObject : public Behaviour {
+public:
+  Ref<Transform> Target;
+
+  void Start() override;
+  void LateUpdate() override;
+};

@@ -1,0 +1,8 @@
+#include "game/jobs/AdjustNameMenu.h"
+
+#include "game/core/PlayManager.h"
+
+void AdjustNameMenu::Start() {
+  for (const auto& label : all_city)
+    if (Text* t = label.get()) t->text = PlayManager::GetCurCityName(t->text);
+}

@@ -1,0 +1,23 @@
+#pragma once
+#include "platform/engine/Component.h"
+#include "platform/ui/Widgets.h"
+
+class NewGameManager;
+class TImerScript;
+
+// The accept control of a job row: starts the delivery of the row's job.
+class NewAcceptButtonScript : public Behaviour {
+public:
+  static inline Ref<NewAcceptButtonScript> instance;  // the one created last
+  Ref<NewGameManager> GMinstance;
+  Ref<TImerScript> _tyminstance;
+  Ref<Button> ThisButton;
+
+  void Awake() override;
+  void Start() override;
+
+  void CurrCityMission();
+  void AcceptClickButton();
+
+  const MethodTable& Methods() const override;
+};

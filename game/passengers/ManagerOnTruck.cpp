@@ -1,0 +1,3 @@
+#include "game/passengers/ManagerOnTruck.h"
+
+void ManagerOnTruck::Awake() { instance = this; }

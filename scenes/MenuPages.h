@@ -1,0 +1,10 @@
+#pragma once
+#include "scenes/SceneCore.h"
+
+// The pages every scene animates through UIAnimation: the fades, the page groups as tweens, the
+// exit menu with its three backgrounds, the settings page with the two volume sliders and the
+// sound they set, and a button for each page operation that nothing in code calls.
+class MenuPages {
+public:
+  static void Build(SceneCore& core, SceneCore::Kind kind);
+};
