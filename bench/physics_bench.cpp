@@ -15,21 +15,7 @@
 #include "platform/vehicle/VehicleBuilder.h"
 #include "platform/vehicle/VehicleController.h"
 
-// Counting replacements of the global allocation functions; GCC takes the malloc/free pair
-// inside them for a mismatch once they are inlined.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-std::atomic<long long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "AllocationCounter.h"
 
 namespace {
 
@@ -78,9 +64,9 @@ void BM_DrivingFrame(benchmark::State& state) {
   World world;
   VehicleParts car;
   BuildTown(world, car);
-  const long long before = allocations.load();
+  const long long before = HeapAllocations();
   for (auto _ : state) world.Step(1.0f / 60.0f);
-  const long long made = allocations.load() - before;
+  const long long made = HeapAllocations() - before;
   state.counters["allocs_per_frame"] =
       benchmark::Counter(static_cast<double>(made) / static_cast<double>(state.iterations()));
   state.counters["speed_kmh"] = car.controller->speed();
@@ -94,10 +80,10 @@ void BM_PhysicsStep(benchmark::State& state) {
   VehicleParts car;
   BuildTown(world, car);
   PhysicsSystem& physics = world.System<PhysicsSystem>();
-  const long long before = allocations.load();
+  const long long before = HeapAllocations();
   for (auto _ : state) physics.FixedStep();
   state.counters["allocs_per_step"] = benchmark::Counter(
-      static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+      static_cast<double>(HeapAllocations() - before) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_PhysicsStep);
 

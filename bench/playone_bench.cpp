@@ -21,21 +21,7 @@
 #include "platform/vehicle/VehicleController.h"
 #include "scenes/Scenes.h"
 
-// Counting replacements of the global allocation functions; GCC takes the malloc/free pair
-// inside them for a mismatch once they are inlined.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-std::atomic<long long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "AllocationCounter.h"
 
 namespace {
 
@@ -105,9 +91,9 @@ void BM_PlayOneFrame(benchmark::State& state) {
       continue;
     }
     Cruise(bus);
-    const long long before = allocations.load(std::memory_order_relaxed);
+    const long long before = HeapAllocations();
     world.Step(kFrame);
-    made += allocations.load(std::memory_order_relaxed) - before;
+    made += HeapAllocations() - before;
     ++frames;
   }
   state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(made) / static_cast<double>(frames));

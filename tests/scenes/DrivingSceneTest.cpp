@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "TestWorld.h"
+#include "SceneFixture.h"
 #include "game/camera/VehicleCamManager.h"
 #include "game/core/PlayManager.h"
 #include "game/hud/LightManager.h"
@@ -21,16 +21,12 @@
 namespace {
 
 // The driving scene as the menus enter it.
-class DrivingScene : public TestWorld {
+class DrivingScene : public SceneFixture {
 protected:
   void SetUp() override {
-    TestWorld::SetUp();
-    Social::Reset();
-    DeviceUtil::Reset();
-    SceneManager::SetBuildTable(CitydriveScenes());
+    SceneFixture::SetUp();
     PlayerPrefs::SetInt("Preview", 1);
-    SceneManager::LoadScene("PlayOne");
-    Frames(2);
+    Open("PlayOne");
   }
   PlayManager& pm() { return *PlayManager::instance; }
 

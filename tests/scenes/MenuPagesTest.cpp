@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TestWorld.h"
+#include "SceneFixture.h"
 #include "game/audio/SoundManager.h"
 #include "game/core/PlayManager.h"
 #include "game/jobs/MapSelection.h"
@@ -17,46 +17,10 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-class ScenePages : public TestWorld {
+class ScenePages : public SceneFixture {
 protected:
-  void SetUp() override {
-    TestWorld::SetUp();
-    Social::Reset();
-    DeviceUtil::Reset();
-    SceneManager::SetBuildTable(CitydriveScenes());
-  }
-
-  void Open(const std::string& scene) {
-    SceneManager::LoadScene(scene);
-    Frames(2);
-  }
-  // By name, or by the end of its path when `name` holds a '/'.
-  GameObject& Find(const std::string& name) const {
-    GameObject* found = nullptr;
-    const bool path = name.find('/') != std::string::npos;
-    for (const auto& o : world->objects())
-      if (!o->IsDestroying() && (path ? o->Path().ends_with("/" + name) : o->name == name)) {
-        if (found) throw std::runtime_error(name + " names more than one object");
-        found = o.get();
-      }
-    if (!found) throw std::runtime_error("no object " + name);
-    return *found;
-  }
-  void Tap(const std::string& name) {
-    Button* button = Find(name).GetComponent<Button>();
-    ASSERT_NE(button, nullptr) << name;
-    ASSERT_TRUE(button->Tap()) << name << " cannot be tapped";
-  }
-  bool Shown(const std::string& name) const { return Find(name).activeInHierarchy(); }
   UIAnimation& ui() { return *UIAnimation::instance; }
   PlayManager& pm() { return *PlayManager::instance; }
-
-  std::vector<std::string> Problems() const {
-    std::vector<std::string> out;
-    for (const auto& e : Log::Entries())
-      if (e.level != LogLevel::Info) out.push_back(e.text);
-    return out;
-  }
 };
 
 struct SceneRow {

@@ -3,7 +3,7 @@
 #include <map>
 #include <set>
 
-#include "TestWorld.h"
+#include "SceneFixture.h"
 #include "game/core/PlayManager.h"
 #include "game/jobs/NewGameManager.h"
 #include "game/jobs/TImerScript.h"
@@ -24,54 +24,7 @@ const Names kPanels{"PlayPanel",       "TimerPanel",    "MiniMap",         "Mini
                     "ProfileBottomPanel", "FinePanel",  "GoodsInfoPanel",  "CityMapPanel",      "LoadingScreen",
                     "MinMapObj",       "TruckPanel",    "TrailerPanel"};
 
-class Scenes : public TestWorld {
-protected:
-  void SetUp() override {
-    TestWorld::SetUp();
-    Social::Reset();
-    DeviceUtil::Reset();
-    SceneManager::SetBuildTable(CitydriveScenes());
-  }
-
-  void Open(const std::string& scene) {
-    SceneManager::LoadScene(scene);
-    Frames(2);
-  }
-
-  // Objects named `name`, or whose path ends in "/name" when it holds a '/'.
-  std::vector<GameObject*> Matches(const std::string& name) const {
-    std::vector<GameObject*> out;
-    for (const auto& o : world->objects()) {
-      if (o->IsDestroying()) continue;
-      const std::string path = o->Path();
-      const bool hit = name.find('/') == std::string::npos
-                           ? o->name == name
-                           : path == name || (path.size() > name.size() && path.ends_with("/" + name));
-      if (hit) out.push_back(o.get());
-    }
-    return out;
-  }
-  GameObject& Find(const std::string& name) const {
-    auto found = Matches(name);
-    if (found.size() != 1) throw std::runtime_error(name + " names " + std::to_string(found.size()) + " objects");
-    return *found.front();
-  }
-  // What a player can do: tap a button that is on screen.
-  void Tap(const std::string& name) {
-    Button* button = Find(name).GetComponent<Button>();
-    ASSERT_NE(button, nullptr) << name;
-    ASSERT_TRUE(button->Tap()) << name << " cannot be tapped";
-  }
-  bool Shown(const std::string& name) const { return Find(name).activeInHierarchy(); }
-  std::string Scene() const { return SceneManager::GetActiveScene().name; }
-
-  std::vector<std::string> Problems() const {
-    std::vector<std::string> out;
-    for (const auto& e : Log::Entries())
-      if (e.level != LogLevel::Info) out.push_back(e.text);
-    return out;
-  }
-};
+class Scenes : public SceneFixture {};
 
 struct SceneRow {
   const char* scene;
