@@ -205,21 +205,27 @@ World::Scratch::Scratch(World& w) : world(w), list([&w]() -> std::vector<GameObj
   return v;
 }()) {}
 
-void World::Activate(GameObject& root) {
+void World::MarkSubtree(GameObject& root, bool active, std::vector<GameObject*>& changed) {
   // Flags first for the whole subtree, so callbacks see a consistent hierarchy.
-  Scratch changedList(*this), stackList(*this);
-  std::vector<GameObject*>& changed = changedList.list;
+  Scratch stackList(*this);
   std::vector<GameObject*>& stack = stackList.list;
   stack.push_back(&root);
   while (!stack.empty()) {
     GameObject* g = stack.back();
     stack.pop_back();
-    if (!g->activeSelf_ || g->activeInHierarchy_) continue;
-    g->activeInHierarchy_ = true;
+    // Going active stops at children switched off themselves; going inactive at those already off.
+    if (g->activeInHierarchy_ == active || (active && !g->activeSelf_)) continue;
+    g->activeInHierarchy_ = active;
     changed.push_back(g);
     for (auto it = g->transform_->children_.rbegin(); it != g->transform_->children_.rend(); ++it)
       stack.push_back((*it)->gameObject());
   }
+}
+
+void World::Activate(GameObject& root) {
+  Scratch changedList(*this);
+  std::vector<GameObject*>& changed = changedList.list;
+  MarkSubtree(root, true, changed);
   for (GameObject* g : changed) {
     // Components may be added while we walk; index loop.
     for (std::size_t i = 0; i < g->components_.size(); ++i) {
@@ -232,19 +238,9 @@ void World::Activate(GameObject& root) {
 }
 
 void World::Deactivate(GameObject& root) {
-  Scratch changedList(*this), stackList(*this);
+  Scratch changedList(*this);
   std::vector<GameObject*>& changed = changedList.list;
-  std::vector<GameObject*>& stack = stackList.list;
-  stack.push_back(&root);
-  while (!stack.empty()) {
-    GameObject* g = stack.back();
-    stack.pop_back();
-    if (!g->activeInHierarchy_) continue;
-    g->activeInHierarchy_ = false;
-    changed.push_back(g);
-    for (auto it = g->transform_->children_.rbegin(); it != g->transform_->children_.rend(); ++it)
-      stack.push_back((*it)->gameObject());
-  }
+  MarkSubtree(root, false, changed);
   for (GameObject* g : changed)
     for (std::size_t i = 0; i < g->components_.size(); ++i) {
       auto* b = dynamic_cast<Behaviour*>(g->components_[i].get());

@@ -125,6 +125,7 @@ private:
   GameObject* NewObject(std::string name, Transform* parent);
   void Register(Component* c);
   void ComponentAdded(Component* c);
+  void MarkSubtree(GameObject& root, bool active, std::vector<GameObject*>& changed);
   void Activate(GameObject& go);  // subtree became active in the hierarchy
   void Deactivate(GameObject& go);
   void AwakeAndEnable(Behaviour& b);
