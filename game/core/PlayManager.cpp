@@ -348,6 +348,8 @@ void PlayManager::HomeCallLevelcomp() {
   PauseGame = false;
 
   StoreScene(kGarage);
+  if (UIAnimation* pages = UIAnimation::instance.get())
+    if (Tween* fade = pages->FadePanel.get()) fade->PlayBackwards();
 
   // The dots and the load wait 1 s; the ad call does not.
   SetOn(LoadingScreen, true);

@@ -91,6 +91,21 @@ TEST_F(SceneFlow, GoingHomeResumesTheGameAtOnce) {
   }
 }
 
+TEST_F(SceneFlow, BothWaysHomeFadeThePageOutAtOnce) {
+  for (const char* op : {"HomeCall", "HomeCallLevelcomp"}) {
+    Open("PlayOne");
+    auto* fade = GameObject::Create("FadePanel")->AddComponent<Tween>(TweenProperty::Alpha);
+    fade->PlayForward();
+    fade->Advance(fade->duration());  // shown in full
+    UIAnimation::instance->FadePanel = fade;
+
+    pm().SendMessage(op);
+
+    EXPECT_TRUE(fade->isPlaying()) << op;
+    EXPECT_EQ(fade->direction(), TweenDirection::Backwards) << op;
+  }
+}
+
 TEST_F(SceneFlow, PauseRetryAlternatesOverTheShopLoaders) {
   Open("garage");
   std::vector<int> stored;
