@@ -25,8 +25,13 @@ void SetText(const Ref<Text>& label, const std::string& text) {
 
 void MissionButtonScript::Awake() { instance = this; }
 
-// The board fill writes `missionkey` when the page opens, so the lock state waits for it.
-void MissionButtonScript::OnEnable() { Invoke("LockUnlockMission", 0.5f); }
+// The board fill writes `missionkey` when the page opens, so the lock state waits for it; until
+// then the row is closed, or a row open on the last city's board could start a locked job here.
+void MissionButtonScript::OnEnable() {
+  clickableTrue = false;
+  if (Button* button = GetComponent<Button>()) button->interactable = false;
+  Invoke("LockUnlockMission", 0.5f);
+}
 
 void MissionButtonScript::Start() {
   if (Image* lock = LockImage.get()) {

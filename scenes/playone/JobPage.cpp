@@ -52,11 +52,12 @@ void BuildRow(PlayManager& pm, GameObject* page, int i) {
   pm.TrailerImage.push_back(SceneKit::Picture("TrailerImage" + n, rowObject));
   pm.missionButArray.push_back(row);
 
-  // The accept control makes the row's own button interactable when a station opens the board;
-  // a locked row's accept does nothing.
+  // The accept control is always tappable and a locked row's accept does nothing, so it readies no
+  // button (`ThisButton` stays empty): readying a row's own button would open a locked row, since
+  // only the last accept control is readied, by every open row's pick.
   GameObject* acceptObject = SceneKit::Node("AcceptButton" + n, rowObject);
   MakeButton(acceptObject);
-  acceptObject->AddComponent<NewAcceptButtonScript>()->ThisButton = rowButton;
+  acceptObject->AddComponent<NewAcceptButtonScript>();
 }
 
 }  // namespace

@@ -102,6 +102,23 @@ TEST_F(Acceptance, ALockedRowStartsNothing) {
   EXPECT_EQ(TimerText(), "00 : 00");
 }
 
+// Right after the page opens, before the rows show this city's locks, a row open on the last
+// city's board must not start this city's locked job.
+TEST_F(Acceptance, ARowOpenInTheLastCityStartsNothingBeforeItsLockShows) {
+  PlayerPrefs::SetInt("13", 1);  // job 3 open in Budapest, locked in Frankfurt
+  OpenBoard(0);
+  pm().DeclineMission();
+  Frames(1);
+  StopInStation(1);
+  TapAccept(2);
+  EXPECT_FALSE(pm().MissionActive);
+  EXPECT_EQ(DropClone(), nullptr);
+
+  Seconds(0.6f);
+  EXPECT_FALSE(Row(2).clickableTrue);
+  EXPECT_TRUE(Row(1).clickableTrue);
+}
+
 TEST_F(Acceptance, InTruckModeAnotherCitysStationChangesNothingDuringAJob) {
   pm().CoachBusActive = false;
   OpenBoard(0);

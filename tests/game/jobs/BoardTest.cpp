@@ -2,7 +2,9 @@
 
 #include "game/jobs/JobsFixture.h"
 #include "game/jobs/AdjustNameMenu.h"
+#include "platform/engine/Format.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "scenes/SceneKit.h"
 
 namespace {
 
@@ -84,6 +86,14 @@ TEST_F(Board, ALockedRowCannotBeClicked) {
   OpenBoard(0);
   EXPECT_FALSE(Obj("missionButArray3").GetComponent<Button>()->Tap());
   EXPECT_EQ(jobs()._currMissionIndex, 0);
+
+  // Picking an open row opens no locked row.
+  ASSERT_TRUE(Obj("missionButArray1").GetComponent<Button>()->Tap());
+  for (int locked : {2, 3, 4}) {
+    EXPECT_FALSE(Row(locked).GetComponent<Button>()->interactable) << locked;
+    EXPECT_FALSE(Row(locked).GetComponent<Button>()->Tap()) << locked;
+  }
+  EXPECT_EQ(jobs()._currMissionIndex, 1);
 }
 
 TEST_F(Board, ACityOutsideTheTableLeavesTheBoardAsItWas) {
@@ -93,6 +103,21 @@ TEST_F(Board, ACityOutsideTheTableLeavesTheBoardAsItWas) {
   Row(0).OnClickFunction();
   EXPECT_EQ(TextOf("CityNameText"), "BUS STATION - Budapest");
   EXPECT_EQ(TextOf("CostText0"), "$1000");
+  EXPECT_TRUE(ErrorLines().empty());
+}
+
+// Board arrays of uneven length and too few trailer pictures: each row fills what it has.
+TEST_F(Board, AShortOrRaggedBoardFillsTheRowsItHas) {
+  pm().CostText.resize(4);
+  pm().missionButArray.resize(3);
+  pm().TrailerImage.resize(2);
+  pm().TrailerSprite.resize(1);
+  pm().CourierCompany.push_back(SceneKit::Label("CourierCompany5", pm().JobPanel.get()));  // a sixth row, no job
+  OpenBoard(1);
+  EXPECT_EQ(TextOf("CostText3"), "$" + Format::Float(jobs().Job(1, 3)->_cashPoints));
+  EXPECT_EQ(TextOf("CourierCompany4"), jobs().Job(1, 4)->CouriorCity);
+  EXPECT_EQ(TextOf("CourierCompany5"), "");
+  EXPECT_EQ(TextOf("CityNameText"), "BUS STATION - Frankfurt");
   EXPECT_TRUE(ErrorLines().empty());
 }
 
