@@ -3,6 +3,7 @@
 #include "game/camera/AnimatorIkCall.h"
 #include "game/camera/Rotate.h"
 #include "game/core/PlayManager.h"
+#include "game/screens/UIAnimation.h"
 #include "platform/media/Animator.h"
 #include "scenes/SceneCore.h"
 #include "scenes/SceneKit.h"
@@ -30,8 +31,9 @@ void GarageScene::Build() {
   SceneKit::ButtonFor(pm.ProfileTopPanel.get(), &pm, "GetPlayerProfile");
   SceneKit::Label("InfoText", pm.InfoPanel.get(), "Drive between four cities and deliver on time.");
 
-  // The store page and its way back to the menu.
-  SceneKit::ButtonFor(pm.StorePanel.get(), &pm, "PanelSettings", 0);
+  // The store page and its way back to the menu; opened through its slide-in, the dim behind it
+  // has to play back too.
+  SceneKit::ButtonFor(pm.StorePanel.get(), &pm, "PanelSettings", 0)->onClick.AddCall(core.pages, "StoreToGarage");
 
   // The settings page also resets the progress.
   SceneKit::ButtonFor(pm.SettingPanel.get(), &pm, "ResetSaveData");

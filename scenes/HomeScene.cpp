@@ -45,7 +45,9 @@ void BuildCityMap(SceneCore& core) {
     selection->MapPoint.push_back(point);
   }
 
-  SceneKit::ButtonFor(map, &pm, "SceneTwo");
+  // The settings page pauses this menu too, and the drive loads after a wait in game time, so the
+  // drive also resumes.
+  SceneKit::ButtonFor(map, &pm, "SceneTwo")->onClick.AddCall(&pm, "GameContinue");
   SceneKit::ButtonFor(map, core.pages, "CityMapToGarage");
   SceneKit::ButtonFor(map, core.pages, "MapToGarage");
 }

@@ -13,6 +13,7 @@
 #include "platform/media/AudioClip.h"
 #include "platform/media/AudioSource.h"
 #include "platform/tween/Tween.h"
+#include "scenes/CoveredButton.h"
 #include "scenes/HideWhenPlayedBack.h"
 #include "scenes/SceneKit.h"
 
@@ -200,8 +201,10 @@ void BuildButtons(SceneCore& core, Kind kind) {
     case Kind::PlayOne: {
       // The HUD pauses through the settings page; its resume is the settings page's ExitToGame.
       GameObject* hud = pm.PlayPanel.get();
-      SceneKit::ButtonFor(hud, pages, "GarageToSettings");
-      SceneKit::ButtonFor(hud, pages, "ExitOnButton");
+      // Like the pause, neither is reachable under the end-of-job pages.
+      for (const char* op : {"GarageToSettings", "ExitOnButton"})
+        SceneKit::ButtonFor(hud, pages, op)->gameObject()->AddComponent<CoveredButton>()->pages = {
+            pm.TimeOutPanel, pm.GoodsPanel, pm.CompletePanel};
       break;
     }
   }

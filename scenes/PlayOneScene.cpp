@@ -5,6 +5,7 @@
 #include "game/core/PlayManager.h"
 #include "game/jobs/TImerScript.h"
 #include "platform/engine/Transform.h"
+#include "scenes/CoveredButton.h"
 #include "scenes/SceneCore.h"
 #include "scenes/SceneKit.h"
 #include "scenes/playone/CityMap.h"
@@ -29,7 +30,10 @@ void PlayOneScene::Build() {
 
   // The driving HUD (code 1): pause, the controls group and the bottom bar.
   GameObject* hud = pm.PlayPanel.get();
-  SceneKit::ButtonFor(hud, &pm, "PanelSettings", 4);
+  Button* pauseButton = SceneKit::ButtonFor(hud, &pm, "PanelSettings", 4);
+  // The end-of-job pages lie over the HUD and are left only by their own buttons: the pause under
+  // them cannot be reached, as a resume could not bring them back. (The job page it can.)
+  pauseButton->gameObject()->AddComponent<CoveredButton>()->pages = {pm.TimeOutPanel, pm.GoodsPanel, pm.CompletePanel};
   pm.shache = SceneKit::NodeAt("shache", hud, {400.0f, -250.0f, 0.0f});
   GameObject* bottomParent = SceneKit::Node("bottomUI_bottomParent", hud);
   pm.bottomUI = SceneKit::Node("bottomUI", bottomParent)->transform();
@@ -50,6 +54,9 @@ void PlayOneScene::Build() {
   GameObject* pause = pm.PausePanel.get();
   Button* resume = SceneKit::ButtonFor(pause, &pm, "GameContinue");
   resume->onClick.AddCall(&pm, "PanelSettings", 1);
+  // Paused through the settings page, the controls and the dim only come back through the exit
+  // menu's close, so resume closes the same way.
+  resume->onClick.AddCall(&pm, "ExitToGame");
   // A paused scene would never reach the load that waits in game time, so restart also resumes.
   SceneKit::ButtonFor(pause, &pm, "Retry")->onClick.AddCall(&pm, "GameContinue");
   SceneKit::ButtonFor(pause, &pm, "SceneThree");

@@ -14,8 +14,9 @@
 
 namespace {
 
-// A station holds a whole bus, wheels and body; a drop zone too, whichever way the road runs.
-constexpr glm::vec3 kStationSize{10.0f, 4.0f, 24.0f};
+// A station holds a whole bus, wheels and body, whichever way the bus stands in it: a bus that
+// comes in across the road stops inside it too. A drop zone likewise.
+constexpr glm::vec3 kStationSize{24.0f, 4.0f, 24.0f};
 constexpr glm::vec3 kDropZoneSize{18.0f, 5.0f, 18.0f};
 constexpr int kRouteSignsPerCity = 6;
 
