@@ -41,6 +41,10 @@ void SoundManager::FixedUpdate() {
   if (AudioSource* background = BGMusic.get()) CopyAndStore(*background, music, "lastMusicValue");
 }
 
+// A change made on a paused page would otherwise be lost when the scene is left before a
+// physics step ran again.
+void SoundManager::OnDisable() { FixedUpdate(); }
+
 void SoundManager::PlayHorn() {
   if (AudioSource* horn = Horn.get()) horn->Play();
 }

@@ -14,6 +14,7 @@ public:
 
   void Awake() override;
   void FixedUpdate() override;
+  void OnDisable() override;
 
   // The horn from its start.
   void PlayHorn();

@@ -93,6 +93,19 @@ TEST_F(Volumes, ASliderChangeReachesSourceAndStoreAtTheNextStepAndNotWhilePaused
   EXPECT_EQ(PlayerPrefs::GetFloat("lastEffectValue"), 0.5f);
 }
 
+TEST_F(Volumes, AChangeMadeWhilePausedIsStoredWhenTheSceneIsLeft) {
+  Open("garage");
+  Step();
+  Time::timeScale = 0.0f;  // the settings page pauses the menu
+  Music().SetValue(0.3f);
+  Frames(5);
+  EXPECT_EQ(PlayerPrefs::GetFloat("lastMusicValue"), 1.0f);
+  SceneManager::LoadScene("Home");
+  Frames(1);
+  EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("lastMusicValue"), 0.3f);
+  EXPECT_FLOAT_EQ(Music().value(), 0.3f);
+}
+
 TEST_F(Volumes, TheStoreGetsTheVolumeAsTheSourceClampsIt) {
   sliderMax = 2.0f;
   Open("PlayOne");
@@ -109,8 +122,9 @@ TEST_F(Volumes, AManagerWithoutASourceStoresNoVolumeForIt) {
   for (const Row row : {Row{false, true}, Row{true, false}}) {
     withHorn = row.horn;
     withMusic = row.music;
-    PlayerPrefs::DeleteAll();
     Open("PlayOne");
+    // Cleared once the scene is open: leaving the last one stored that manager's volumes.
+    PlayerPrefs::DeleteAll();
     Step();
     EXPECT_EQ(PlayerPrefs::HasKey("lastEffectValue"), row.horn);
     EXPECT_EQ(PlayerPrefs::HasKey("lastMusicValue"), row.music);
