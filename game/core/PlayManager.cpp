@@ -329,12 +329,7 @@ void PlayManager::SceneThree_next() {
 }
 
 void PlayManager::HomeCall() {
-  Time::timeScale = 1.0f;
-  PauseGame = false;
-
-  StoreScene(kGarage);
-  if (UIAnimation* pages = UIAnimation::instance.get())
-    if (Tween* fade = pages->FadePanel.get()) fade->PlayBackwards();
+  LeaveForGarage();
 
   SetOn(LoadingScreen, true);
   LoadingImage();
@@ -344,18 +339,23 @@ void PlayManager::HomeCall() {
 }
 
 void PlayManager::HomeCallLevelcomp() {
-  Time::timeScale = 1.0f;
-  PauseGame = false;
-
-  StoreScene(kGarage);
-  if (UIAnimation* pages = UIAnimation::instance.get())
-    if (Tween* fade = pages->FadePanel.get()) fade->PlayBackwards();
+  LeaveForGarage();
 
   // The dots and the load wait 1 s; the ad call does not.
   SetOn(LoadingScreen, true);
   StartCoroutine(LoadLevelAfter(1.0f));
 
   FacebookInterstitial();
+}
+
+// The steps both ways home share: running again, the garage stored, the page fading out.
+void PlayManager::LeaveForGarage() {
+  Time::timeScale = 1.0f;
+  PauseGame = false;
+
+  StoreScene(kGarage);
+  if (UIAnimation* pages = UIAnimation::instance.get())
+    if (Tween* fade = pages->FadePanel.get()) fade->PlayBackwards();
 }
 
 void PlayManager::LoadingImage() { StartCoroutine(LoadingDots()); }

@@ -245,6 +245,7 @@ private:
   Sequence LoadingDots();
   void ShowDots(int on);
   void StoreScene(int kind);
+  void LeaveForGarage();
   void StorePreview(int value);
   void HideAllPanels();
   void ShowHud();
