@@ -10,11 +10,13 @@
 
 class MissionButtonScript;
 
-// The hub of every scene: panel references, play-state flags, the stored play state, the panel
-// switch and the scene loaders. Later parts of the game add their members to this class.
+// The hub of every scene. Several parts of the game build it up together: the members are grouped
+// by the part they serve, and each group's operations are defined in that part's source file
+// (PlayManager.cpp for the core, the panel switch and the stored state; PlayManagerHud.cpp,
+// PlayManagerControls.cpp, PlayManagerBoard.cpp, ... beside the classes of the same part).
 class PlayManager : public Behaviour {
 public:
-  // ---- scene-wide manager and scene flow
+  // ==== core: scene-wide manager and scene flow (PlayManager.cpp)
   static inline Ref<PlayManager> instance;
   static inline const std::array<std::string, 4> GameCityName{"Budapest", "Frankfurt", "Warsaw", "Vienna"};
 
@@ -50,13 +52,37 @@ public:
   Ref<GameObject> MapTut;
   Ref<GameObject> NewTut;
 
-  // Construction values of members that later parts own.
+  // Construction values of members that other parts own.
   bool CoachBusActive = true;
   float MapHight_T = 1.0f;
   int Gold = 200;
   float CurruntFine = 100.0f;
 
-  // ---- panel switch: the 23 panels every call hides, in hiding order
+  void Awake() override;
+  void Start() override;
+
+  void SceneTwo();
+  void Retry();
+  void SceneThree();
+  void SceneThree_next();
+  void HomeCall();
+  void HomeCallLevelcomp();
+  void LoadingImage();
+  Sequence LoadLevelAfter(float f);
+  Sequence LoadLevelOneAfter(float f);
+  void ExitToGame();
+  void GameContinue();
+  void GetPlayerProfile();
+  void TutorialSetting(int num);
+  void ShowCityMapPanel();
+  void ResetSaveData();
+  void SaveDataCheck();
+  void QuitGame();
+  void Gamelink();
+  void MoreGames(std::string AppLink);
+  void SceneOne();
+
+  // ==== panel switch (PlayManager.cpp): the 23 panels every call hides, in hiding order
   Ref<GameObject> PlayPanel;
   Ref<GameObject> TimerPanel;
   Ref<GameObject> MiniMap;
@@ -89,11 +115,13 @@ public:
   Ref<Slider> GoodsDamageSlider;
   bool InfoPanelON = false;
 
-  // ---- audio volumes: the settings panel's two sliders
+  void PanelSettings(int Num);
+
+  // ==== audio volumes: the settings panel's two sliders (read by SoundManager)
   Ref<Slider> EffectSlider;
   Ref<Slider> MusicSlider;
 
-  // ---- stations and job board (what the scene start fills)
+  // ==== stations and job board (game/jobs/PlayManagerBoard.cpp)
   std::vector<Ref<GameObject>> PickPoints;
   std::vector<Ref<Text>> CourierCompany;
   std::vector<Ref<Text>> CourierName;
@@ -107,22 +135,49 @@ public:
   std::vector<std::string> CurCityName;
   std::string CityName;
   Ref<Text> CityNameText;
-
-  // ---- stations, job board and job acceptance
   std::vector<Ref<GameObject>> MissionTrigger;
   Ref<GameObject> currentMissionTrigger;
   std::vector<Ref<MissionButtonScript>> missionButArray;
+
+  static std::string GetCurCityName(const std::string& _name);
+  void JobStatus();
+  void MissionPanelActivate();
+  void PickPointActive(int num, int done);
+  void PickPointsActive();
+  void MissionSelectActive(bool active);
+  void DeclineMission();
+  Sequence MissionTriggerActive();
+  void SpawnOnStart();
+  void RetryTransform();
+
+  // ==== job acceptance (game/jobs/PlayManagerAcceptance.cpp)
   std::vector<Ref<GameObject>> Mission;  // six route objects per city: job j of city c is 6c + j
   int MissionNum = 0;
-  std::vector<Ref<GameObject>> PlayerTrailer;
 
-  // ---- money and vehicles (what the scene start reaches)
+  void AcceptMission();
+  void ActiveOnMissionTrailer();
+
+  // ==== start-city map (game/jobs/PlayManagerStartCity.cpp)
+  void CitySelected(int num);
+
+  // ==== money and vehicle shop, as far as the scene start reaches them (PlayManagerShop.cpp)
   Ref<Text> GoldText;
   std::vector<std::string> TruckName;
+
+  void GetGold();
+  void CurrentSelectTruck();
+  void TruckPanelC();
+
+  // ==== pick-up and trailers (game/jobs/PlayManagerTrailers.cpp)
   std::vector<Ref<GameObject>> playerTruck;
+  std::vector<Ref<GameObject>> PlayerTrailer;
   int CurrentTrailer = 0;
 
-  // ---- driving HUD, controls and cameras
+  // Holding the vehicle in place (its rigid body kinematic) and letting it go.
+  void PlayerHolt();
+  void PlayerHoltGo();
+
+  // ==== driving HUD and per-frame checks (game/hud/PlayManagerHud.cpp)
   bool EngineStartOn = false;
   Ref<GameObject> EngineStart_UI;
   Ref<GameObject> Meter2;
@@ -141,6 +196,22 @@ public:
   bool isOpt_b = false;
   bool cangoreverse = false;
   Ref<GameObject> MapTransform;
+  Ref<GameObject> PassangerBoardPanel;  // shown while passengers board or leave (camera manager)
+
+  void LateUpdate() override;
+
+  void CheckMissionStatus();
+  void GetSpeedFine();
+  void GetDistance();
+  void GetFuel();
+  void FullFuel();
+  void GetDamageFine();
+  void CheckCamView();
+  void GetMapTartget();
+  void PlayerUpdate();
+  void getDirection();
+
+  // ==== driving controls (game/hud/PlayManagerControls.cpp)
   Ref<GameObject> GFI;
   Ref<GameObject> GBI;
   Ref<GameObject> HeadLight_On_UI;
@@ -153,75 +224,7 @@ public:
   Ref<GameObject> turnBothLightOn;
   glm::vec2 MapMin{0.78f, 0.62f};
   glm::vec2 MapMax{0.99f, 0.98f};
-  Ref<GameObject> PassangerBoardPanel;
 
-  void Awake() override;
-  void Start() override;
-  void LateUpdate() override;
-
-  // ---- operations of the scene flow
-  void SceneTwo();
-  void Retry();
-  void SceneThree();
-  void SceneThree_next();
-  void HomeCall();
-  void HomeCallLevelcomp();
-  void LoadingImage();
-  Sequence LoadLevelAfter(float f);
-  Sequence LoadLevelOneAfter(float f);
-  void ExitToGame();
-  void GameContinue();
-  void GetPlayerProfile();
-  void TutorialSetting(int num);
-  void ShowCityMapPanel();
-  void ResetSaveData();
-  void SaveDataCheck();
-  void QuitGame();
-  void Gamelink();
-  void MoreGames(std::string AppLink);
-  void SceneOne();
-
-  // ---- panel switch
-  void PanelSettings(int Num);
-
-  // ---- start-city map
-  void CitySelected(int num);
-
-  // ---- operations of later parts, as far as the scene start needs them
-  static std::string GetCurCityName(const std::string& _name);
-  void JobStatus();
-  void PickPointActive(int num, int done);
-  void SpawnOnStart();
-  void GetGold();
-  void CurrentSelectTruck();
-  void TruckPanelC();
-  void GetMapTartget();
-  void PlayerUpdate();
-
-  // ---- stations, job board and job acceptance
-  void MissionPanelActivate();
-  void PickPointsActive();
-  void MissionSelectActive(bool active);
-  void DeclineMission();
-  Sequence MissionTriggerActive();
-  void RetryTransform();
-  void AcceptMission();
-  void ActiveOnMissionTrailer();
-  // Holding the vehicle in place (its rigid body kinematic) and letting it go.
-  void PlayerHolt();
-  void PlayerHoltGo();
-
-  // ---- driving HUD and per-frame checks
-  void CheckMissionStatus();
-  void GetSpeedFine();
-  void GetDistance();
-  void GetFuel();
-  void FullFuel();
-  void GetDamageFine();
-  void CheckCamView();
-  void getDirection();
-
-  // ---- driving controls
   void CheckControls();
   void PlayGame();
   void GearChange();
@@ -241,15 +244,17 @@ public:
   const MethodTable& Methods() const override;
 
 private:
+  // core
   void OnSignedIn();
   Sequence LoadingDots();
   void ShowDots(int on);
   void StoreScene(int kind);
   void LeaveForGarage();
   void StorePreview(int value);
+  void PlaceAtSpawn(int stored);
+  // panel switch
   void HideAllPanels();
   void ShowHud();
   void ShowControlsPage();
   void PublisherInterstitial();
-  void PlaceAtSpawn(int stored);
 };

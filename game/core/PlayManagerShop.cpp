@@ -1,0 +1,32 @@
+#include "game/core/PlayManager.h"
+
+#include "game/core/PlayManagerSteps.h"
+#include "platform/prefs/PlayerPrefs.h"
+
+// Part of PlayManager: money and the vehicle choice, as far as the scene start reaches them.
+
+using namespace pmsteps;
+
+void PlayManager::GetGold() {
+  Gold = StoredOrDefault("MyMoney", 200);
+  SetText(GoldText, std::to_string(Gold));
+}
+
+void PlayManager::CurrentSelectTruck() {
+  // 1. Only the chosen vehicle is on; a stored choice this scene lacks shows vehicle 0.
+  for (const auto& vehicle : playerTruck) SetOn(vehicle, false);
+  PlayerPrefs::SetInt("ThisTruck", CurrentTruck);
+  if (GameObject* chosen = Entry(playerTruck, UsableIndex(playerTruck, CurrentTruck))) chosen->SetActive(true);
+
+  // 2.
+  playerIns = GameObject::FindWithTag("Player");
+}
+
+void PlayManager::TruckPanelC() {
+  if (TruckPanel && TruckPanel->activeInHierarchy()) {
+    PanelSettings(1);
+    return;
+  }
+  SetOn(TruckPanel, true);
+  if (SceneName() != "Home") SpawnOnStart();
+}
