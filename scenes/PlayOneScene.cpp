@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/core/PlayManager.h"
+#include "game/jobs/NewDropPoint.h"
 #include "game/jobs/TImerScript.h"
 #include "platform/engine/Transform.h"
 #include "scenes/CoveredButton.h"
@@ -27,6 +28,11 @@ Slider* MakeSlider(const std::string& name, GameObject* parent, float max) {
 void PlayOneScene::Build() {
   SceneCore core = SceneCore::Build(SceneCore::Kind::PlayOne);
   PlayManager& pm = *core.manager;
+  pm.CoachBusActive = !truckMode;
+
+  // The result manager lives on an object of its own that stays on, so what it starts at a
+  // finish outlives the drop point.
+  SceneKit::Node("ResultManager")->AddComponent<NewDropPoint>();
 
   // The driving HUD (code 1): pause, the controls group and the bottom bar.
   GameObject* hud = pm.PlayPanel.get();
@@ -65,6 +71,15 @@ void PlayOneScene::Build() {
   // The result page goes home after its short wait; the time-out page retries or goes home
   // after one second.
   SceneKit::ButtonFor(pm.CompletePanel.get(), &pm, "HomeCallLevelcomp");
+  SceneKit::ButtonFor(pm.CompletePanel.get(), &pm, "MissionContinue");
+  SceneKit::ButtonFor(pm.CompletePanel.get(), &pm, "MissionContinue_levelcomp");
+
+  // The goods information over the HUD; in truck mode the trailer choice too.
+  SceneKit::ButtonFor(hud, &pm, "GetGoodsInfo");
+  pm.GoodsInfoText = SceneKit::Label("GoodsInfoText", pm.GoodsInfoPanel.get());
+  SceneKit::ButtonFor(pm.TrailerPanel.get(), &pm, "TrailerNext");
+  SceneKit::ButtonFor(pm.TrailerPanel.get(), &pm, "TrailerPre");
+  if (truckMode) SceneKit::ButtonFor(hud, &pm, "TrailerPanelC");
   for (const char* load : {"LoadLevelOneAfter", "LoadLevelAfter"})
     SceneKit::ButtonWith(pm.TimeOutPanel.get(), &pm, load, 1.0f)->onClick.AddCall(&pm, "GameContinue");
 

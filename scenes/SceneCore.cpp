@@ -11,6 +11,7 @@
 #include "platform/media/Camera.h"
 #include "scenes/JobTable.h"
 #include "scenes/MenuPages.h"
+#include "scenes/PlayOneScene.h"
 #include "scenes/SceneKit.h"
 #include "scenes/playone/Vehicles.h"
 
@@ -114,7 +115,7 @@ void BuildCommonObjects(SceneCore& core, SceneCore::Kind kind) {
 
   // Display models in the menus, the drivable vehicles in the driving scene; only vehicle 0 is on.
   for (std::size_t i = 0; i < kTruckNames.size(); ++i) {
-    GameObject* vehicle = driving ? Vehicles::Build(static_cast<int>(i))
+    GameObject* vehicle = driving ? Vehicles::Build(static_cast<int>(i), PlayOneScene::truckMode)
                                   : SceneKit::Node("playerTruck" + std::to_string(i), nullptr, i == 0);
     vehicle->tag = "Player";
     if (driving) vehicle->transform()->localPosition = kStartPlaces[0];

@@ -35,6 +35,7 @@ float SignedAngle(const glm::vec2& from, const glm::vec2& to) {
 }  // namespace
 
 Autopilot::Autopilot(VehicleController& vehicle, GameObject& target) : vehicle_(&vehicle), target_(&target) {
+  Goal();
   // The body's footprint, for the rays that look for room ahead.
   for (BoxCollider* box : vehicle.gameObject()->GetComponentsInChildren<BoxCollider>(true))
     if (!box->isTrigger) {
@@ -49,7 +50,7 @@ Autopilot::Autopilot(VehicleController& vehicle, GameObject& target) : vehicle_(
 
 Autopilot::State Autopilot::Drive() {
   VehicleController* v = vehicle_.get();
-  if (!v || !target_) return State::Lost;
+  if (!v) return State::Lost;
   const glm::vec2 heading = Heading();
   const glm::vec2 to = Flat(Goal() - v->transform()->position());
   const float d = glm::length(to);
@@ -108,7 +109,7 @@ void Autopilot::Release() {
 
 float Autopilot::distance() const {
   const VehicleController* v = vehicle_.get();
-  if (!v || !target_) return 0.0f;
+  if (!v) return 0.0f;
   return glm::length(Flat(Goal() - v->transform()->position()));
 }
 
@@ -128,9 +129,15 @@ std::string Autopilot::Hindrance() const {
 }
 
 glm::vec3 Autopilot::Goal() const {
+  // A target removed as the vehicle reaches it (a drop point the stop finishes) stays the goal
+  // where it last stood.
   GameObject* t = target_.get();
-  if (auto* zone = t->GetComponent<Collider>()) return zone->worldShape().center;
-  return t->transform()->position();
+  if (!t || t->IsDestroying()) return lastGoal_;
+  if (auto* zone = t->GetComponent<Collider>())
+    lastGoal_ = zone->worldShape().center;
+  else
+    lastGoal_ = t->transform()->position();
+  return lastGoal_;
 }
 
 bool Autopilot::Free(const glm::vec2& dir, float metres) const {

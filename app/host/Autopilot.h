@@ -20,7 +20,7 @@ public:
   Autopilot(VehicleController& vehicle, GameObject& target);
 
   // Sets this frame's inputs from where the vehicle is now: Arrived once it rests on the target,
-  // Lost when the vehicle or the target is gone.
+  // Lost when the vehicle is gone; a target removed on the way stays the goal where it stood.
   State Drive();
   // Pedal and steering released, forward gear in.
   void Release();
@@ -44,4 +44,5 @@ private:
   float halfWidth_ = 1.3f;
   float halfLength_ = 5.0f;
   float bound_ = 0.0f;
+  mutable glm::vec3 lastGoal_{0.0f};
 };

@@ -10,6 +10,7 @@
 #include "app/host/DrivingSteps.h"
 #include "app/host/PlaceStep.h"
 #include "app/host/PlayRunner.h"
+#include "app/host/ScriptError.h"
 #include "app/host/ScriptText.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
@@ -18,6 +19,7 @@
 #include "platform/engine/World.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Widgets.h"
+#include "scenes/PlayOneScene.h"
 
 namespace {
 
@@ -204,6 +206,36 @@ StepResult ExpectNoPref(PlayRunner&, const ScriptStep& step) {
   return StepResult::Fail("saw " + stored.Describe());
 }
 
+// A name against a pattern where '*' stands for any run of characters.
+bool Glob(std::string_view pattern, std::string_view name) {
+  std::size_t p = 0, n = 0, star = std::string_view::npos, mark = 0;
+  while (n < name.size()) {
+    if (p < pattern.size() && pattern[p] == '*') {
+      star = p++;
+      mark = n;
+    } else if (p < pattern.size() && pattern[p] == name[n]) {
+      ++p;
+      ++n;
+    } else if (star != std::string_view::npos) {
+      p = star + 1;
+      n = ++mark;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size();
+}
+
+StepResult ExpectCount(PlayRunner&, const ScriptStep& step) {
+  long long count = 0;
+  if (World::Exists())
+    for (const auto& object : World::Current().objects())
+      if (object->activeInHierarchy() && !object->IsDestroying() && Glob(step.Arg(0), object->name)) ++count;
+  if (count == step.Count(1)) return StepResult::Pass();
+  return StepResult::Fail("saw " + std::to_string(count));
+}
+
 StepResult ExpectTimescale(PlayRunner&, const ScriptStep& step) {
   if (Close(Time::timeScale, step.Number(0))) return StepResult::Pass();
   return StepResult::Fail("saw " + FormatNumber(Time::timeScale));
@@ -231,9 +263,15 @@ StepTable BuiltinSteps() {
   const StepArg name{ArgKind::Word, "NAME"};
   StepTable t;
 
-  StepDefinition start = Action("start", {{ArgKind::Scene, "SCENE"}},
-                                "first step only: start in that scene instead of build index 0",
+  StepDefinition start = Action("start", {{ArgKind::Scene, "SCENE"}, {.kind = ArgKind::Choice, .placeholder = "truck", .optional = true}},
+                                "first step only: start in that scene instead of build index 0; \"start "
+                                "PlayOne truck\" plays the driving scene in truck mode",
                                 [](PlayRunner& r, const ScriptStep& s) {
+                                  if (s.args.size() > 1) {
+                                    if (s.Arg(0) != "PlayOne")
+                                      throw ScriptError(s.line, "only PlayOne has a truck mode, not " + Quote(s.Arg(0)));
+                                    PlayOneScene::truckMode = true;
+                                  }
                                   r.StartIn(s.Arg(0));
                                   return StepResult::Pass();
                                 });
@@ -272,6 +310,9 @@ StepTable BuiltinSteps() {
   t.Add(Expect("no-pref", {{ArgKind::Word, "KEY"}}, "the key is not stored", ExpectNoPref));
   t.Add(Expect("log", {{ArgKind::Word, "\"TEXT\""}}, "a log line equal to TEXT since the previous expect log",
                [](PlayRunner& r, const ScriptStep& s) { return r.ExpectLog(s.line, s.Arg(0)); }));
+  t.Add(Expect("count", {{ArgKind::Word, "PATTERN"}, {ArgKind::Count, "N"}},
+               "N active objects have a name that PATTERN matches (* stands for any run of characters)",
+               ExpectCount));
   t.Add(Expect("timescale", {{ArgKind::Number, "VALUE"}}, "the engine's time scale", ExpectTimescale));
   t.Add(Expect("quit", {}, "the application has asked to quit; no frames run after that", ExpectQuit));
 

@@ -67,6 +67,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     } else if (arg == "--offline") {
       noValue();
       line.offline = true;
+    } else if (arg == "--truck") {
+      noValue();
+      line.truck = true;
     } else if (arg == "--quiet") {
       noValue();
       line.quiet = true;
@@ -82,7 +85,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
 
 std::string CommandLine::Help(const StepTable& steps) {
   std::string text =
-      "usage: citydrive [SCRIPT] [--prefs PATH] [--screen WxH] [--fps N] [--offline] [--seed N] [--quiet]\n"
+      "usage: citydrive [SCRIPT] [--prefs PATH] [--screen WxH] [--fps N] [--offline] [--truck] [--seed N]\n"
+      "                [--quiet]\n"
       "\n"
       "Plays the game headless from a play script (without SCRIPT: the bundled demo), starting in\n"
       "build index 0 like a device, and prints a transcript: game time and frame, each step, scene\n"
@@ -94,6 +98,7 @@ std::string CommandLine::Help(const StepTable& steps) {
       "  --screen WxH   the screen size in pixels (default 1280x720)\n"
       "  --fps N        frames per second of real time (default 60)\n"
       "  --offline      the device reports no network\n"
+      "  --truck        the driving scene in truck mode: trucks tow the jobs' trailers\n"
       "  --seed N       seed of the game's random numbers (default 1)\n"
       "  --quiet        print only failures, errors, store notices and the final line\n"
       "\n"

@@ -13,7 +13,7 @@ public:
   using std::runtime_error::runtime_error;
 };
 
-// citydrive [SCRIPT] [--prefs PATH] [--screen WxH] [--fps N] [--offline] [--seed N] [--quiet]
+// citydrive [SCRIPT] [--prefs PATH] [--screen WxH] [--fps N] [--offline] [--truck] [--seed N] [--quiet]
 struct CommandLine {
   std::optional<std::string> script;  // none: the bundled demo
   std::optional<std::string> prefs;   // none: DefaultPrefsPath()
@@ -21,6 +21,7 @@ struct CommandLine {
   int screenHeight = 720;
   int fps = 60;
   bool offline = false;
+  bool truck = false;  // the driving scene in truck mode
   std::uint32_t seed = 1;
   bool quiet = false;
   bool help = false;

@@ -73,7 +73,7 @@ StepResult Drive(PlayRunner& runner, const ScriptStep& step) {
       pilot.Release();
       return StepResult::Pass();
     }
-    if (state == Autopilot::State::Lost) return StepResult::Fail("the vehicle or " + Quote(step.Arg(0)) + " is gone");
+    if (state == Autopilot::State::Lost) return StepResult::Fail("the vehicle is gone");
     if (StepResult r = runner.Frames(1); !r.ok) {
       pilot.Release();
       return r;

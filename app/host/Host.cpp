@@ -16,6 +16,7 @@
 #include "platform/engine/World.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/SqlitePrefsStore.h"
+#include "scenes/PlayOneScene.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ void SetUpDevice(const CommandLine& line, std::vector<SceneEntry> scenes) {
   Screen::height = line.screenHeight;
   SceneManager::asyncLoadFrames = 1;
   SceneManager::SetBuildTable(std::move(scenes));
+  PlayOneScene::truckMode = line.truck;
 }
 
 // Opens the store; what it reports while opening (a corrupt file moved aside) is printed even

@@ -1,13 +1,35 @@
 #include "app/host/ObjectLookup.h"
 
 #include "app/host/ScriptText.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 
 namespace {
 
 constexpr std::size_t kListed = 5;
 
+bool Matches(const GameObject& object, std::string_view name);
+
+GameObject* Parent(const GameObject& object) {
+  Transform* up = object.transform()->parent();
+  return up ? up->gameObject() : nullptr;
+}
+
+// "A//B": the object B names, with an object A names anywhere above the part B spells out.
+bool MatchesBelow(const GameObject& object, std::string_view name, std::size_t split) {
+  const std::string_view above = name.substr(0, split);
+  const std::string_view below = name.substr(split + 2);
+  if (above.empty() || below.empty() || !Matches(object, below)) return false;
+  const GameObject* top = &object;
+  for (std::size_t i = below.find('/'); i != std::string_view::npos; i = below.find('/', i + 1)) top = Parent(*top);
+  for (const GameObject* up = top ? Parent(*top) : nullptr; up; up = Parent(*up))
+    if (Matches(*up, above)) return true;
+  return false;
+}
+
 bool Matches(const GameObject& object, std::string_view name) {
+  if (const std::size_t split = name.find("//"); split != std::string_view::npos)
+    return MatchesBelow(object, name, split);
   if (name.find('/') == std::string_view::npos) return object.name == name;
   const std::string path = object.Path();
   if (path == name) return true;

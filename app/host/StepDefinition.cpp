@@ -2,6 +2,6 @@
 
 std::string StepDefinition::Usage() const {
   std::string usage = verb;
-  for (const StepArg& arg : args) usage += " " + arg.placeholder;
+  for (const StepArg& arg : args) usage += " " + (arg.optional ? "[" + arg.placeholder + "]" : arg.placeholder);
   return usage;
 }

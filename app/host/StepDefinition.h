@@ -35,6 +35,7 @@ struct StepArg {
   // The range a Number must lie in (the pedal's 0..1, say); unbounded unless set.
   double min = -std::numeric_limits<double>::infinity();
   double max = std::numeric_limits<double>::infinity();
+  bool optional = false;  // may be left out; only trailing arguments are
 };
 
 // One kind of step: its verb, its arguments and what it does. A step that is an expectation

@@ -149,10 +149,15 @@ ScriptStep StepTable::Read(const std::vector<std::string>& words, int line) cons
   step.verb = def->verb;
   step.definition = def;
   step.args.assign(words.begin() + static_cast<std::ptrdiff_t>(verbWords), words.end());
-  if (step.args.size() != def->args.size())
-    throw ScriptError(line, def->verb + " takes " + std::to_string(def->args.size()) + " argument" +
-                                (def->args.size() == 1 ? "" : "s") + " (" + def->Usage() + "), got " +
-                                std::to_string(step.args.size()));
-  for (std::size_t i = 0; i < def->args.size(); ++i) step.args[i] = CheckArg(step, i, def->args[i]);
+  std::size_t required = 0;
+  for (const StepArg& arg : def->args) required += arg.optional ? 0 : 1;
+  if (step.args.size() < required || step.args.size() > def->args.size()) {
+    const std::string count = required == def->args.size()
+                                  ? std::to_string(required)
+                                  : std::to_string(required) + " to " + std::to_string(def->args.size());
+    throw ScriptError(line, def->verb + " takes " + count + " argument" + (def->args.size() == 1 ? "" : "s") + " (" +
+                                def->Usage() + "), got " + std::to_string(step.args.size()));
+  }
+  for (std::size_t i = 0; i < step.args.size(); ++i) step.args[i] = CheckArg(step, i, def->args[i]);
   return step;
 }

@@ -614,6 +614,19 @@ const MethodTable& PlayManager::Methods() const {
                                    .Add("ActiveOnMissionTrailer", &PlayManager::ActiveOnMissionTrailer)
                                    .Add("PlayerHolt", &PlayManager::PlayerHolt)
                                    .Add("PlayerHoltGo", &PlayManager::PlayerHoltGo)
+                                   // pick-up and trailers
+                                   .Add("HoltGo", &PlayManager::HoltGo)
+                                   .Add("TrailerLoad", &PlayManager::TrailerLoad)
+                                   .Add("TrailerSet", &PlayManager::TrailerSet)
+                                   .Add("TrailerUnload", &PlayManager::TrailerUnload)
+                                   .Add("TrailerNext", &PlayManager::TrailerNext)
+                                   .Add("TrailerPre", &PlayManager::TrailerPre)
+                                   .Add("TrailerPanelC", &PlayManager::TrailerPanelC)
+                                   .Add("GetGoodsInfo", &PlayManager::GetGoodsInfo)
+                                   // job completion
+                                   .Add("MissionUiTrigger", &PlayManager::MissionUiTrigger)
+                                   .Add("MissionContinue", &PlayManager::MissionContinue)
+                                   .Add("MissionContinue_levelcomp", &PlayManager::MissionContinue_levelcomp)
                                    // driving HUD, controls and cameras
                                    .Add("FullFuel", &PlayManager::FullFuel)
                                    .Add("GetDamageFine", &PlayManager::GetDamageFine)

@@ -172,10 +172,26 @@ public:
   std::vector<Ref<GameObject>> playerTruck;
   std::vector<Ref<GameObject>> PlayerTrailer;
   int CurrentTrailer = 0;
+  std::vector<Ref<GameObject>> PassangerNum;  // the passengers of the last bus pick-up, by spawn index
+  // TrailerPanel and GoodsInfoPanel are with the panel switch's panels.
+  Ref<Text> GoodsInfoText;
 
   // Holding the vehicle in place (its rigid body kinematic) and letting it go.
   void PlayerHolt();
   void PlayerHoltGo();
+  void HoltGo();
+  void TrailerLoad();
+  void TrailerSet(int Num);
+  void TrailerUnload();
+  void TrailerNext();
+  void TrailerPre();
+  void TrailerPanelC();
+  void GetGoodsInfo();
+
+  // ==== job completion and the way back to free driving (game/jobs/PlayManagerCompletion.cpp)
+  void MissionUiTrigger();
+  void MissionContinue();
+  void MissionContinue_levelcomp();
 
   // ==== driving HUD and per-frame checks (game/hud/PlayManagerHud.cpp)
   bool EngineStartOn = false;

@@ -1,6 +1,7 @@
 #include "game/core/PlayManager.h"
 
 #include "game/core/PlayManagerSteps.h"
+#include "game/jobs/TrailerManager.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 // Part of PlayManager: money and the vehicle choice, as far as the scene start reaches them.
@@ -20,6 +21,11 @@ void PlayManager::CurrentSelectTruck() {
 
   // 2.
   playerIns = GameObject::FindWithTag("Player");
+
+  // 3. A truck shows the trailer type chosen.
+  if (!CoachBusActive)
+    if (GameObject* vehicle = playerIns.get())
+      if (TrailerManager* trailers = vehicle->GetComponent<TrailerManager>()) trailers->GetTrailer(CurrentTrailer);
 }
 
 void PlayManager::TruckPanelC() {

@@ -1,6 +1,8 @@
 #include "game/core/PlayManager.h"
 
 #include "game/core/PlayManagerSteps.h"
+#include "game/jobs/NewGameManager.h"
+#include "game/jobs/TrailerManager.h"
 #include "game/screens/UIAnimation.h"
 #include "platform/prefs/PlayerPrefs.h"
 
@@ -35,6 +37,11 @@ void PlayManager::AcceptMission() {
 }
 
 void PlayManager::ActiveOnMissionTrailer() {
-  // Truck mode gives the city's waiting trailer the job's trailer type; that comes with the
-  // trailers themselves. Bus mode has nothing to do.
+  // Truck mode: the city's waiting trailer shows the job's trailer type.
+  if (CoachBusActive) return;
+  NewGameManager* jobs = NewGameManager::instance.get();
+  const Missions* job = jobs ? jobs->CurrentJob() : nullptr;
+  GameObject* waiting = job ? Entry(PlayerTrailer, jobs->_currentCityNo) : nullptr;
+  if (TrailerManager* trailers = waiting ? waiting->GetComponent<TrailerManager>() : nullptr)
+    trailers->GetTrailer(job->_trailerIndex);
 }

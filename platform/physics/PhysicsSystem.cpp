@@ -36,8 +36,19 @@ GameObject* BodyObjectOf(const Collider& c) {
   return rb && rb->gameObject() != c.gameObject() ? rb->gameObject() : nullptr;
 }
 
-// The side told first: the collider that is not a trigger, else the one registered first.
-bool FirstIsA(const Collider& a, const Collider& b) { return !(a.isTrigger && !b.isTrigger); }
+bool OwnBody(const Collider& c) {
+  const Rigidbody* rb = c.attachedRigidbody();
+  return rb && rb->gameObject() == c.gameObject();
+}
+
+// The side told first: the collider that is not a trigger; of two triggers, the one whose body
+// is on its own object (a figure that walks itself into a zone hears of it before the zone);
+// else the one registered first.
+bool FirstIsA(const Collider& a, const Collider& b) {
+  if (a.isTrigger != b.isTrigger) return !a.isTrigger;
+  if (a.isTrigger && OwnBody(a) != OwnBody(b)) return OwnBody(a);
+  return true;
+}
 
 ContactPoint Mirror(const ContactPoint& p) {
   return ContactPoint{p.point, -p.normal, p.separation, p.otherCollider, p.thisCollider};

@@ -5,19 +5,22 @@
 #include <string>
 
 #include "game/core/PlayManager.h"
+#include "game/jobs/DropPoinTrigger.h"
 #include "game/jobs/MissionSelectTrigger.h"
 #include "game/jobs/NewGameManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/minimap/MinimapItem.h"
 #include "platform/physics/BoxCollider.h"
 #include "scenes/SceneKit.h"
+#include "scenes/playone/Loads.h"
 
 namespace {
 
 // A station holds a whole bus, wheels and body, whichever way the bus stands in it: a bus that
 // comes in across the road stops inside it too. A drop zone likewise.
 constexpr glm::vec3 kStationSize{24.0f, 4.0f, 24.0f};
-constexpr glm::vec3 kDropZoneSize{18.0f, 5.0f, 18.0f};
+// A drop zone holds a bus, or a truck with its trailer swung out behind it, stopped at its middle.
+constexpr glm::vec3 kDropZoneSize{44.0f, 5.0f, 44.0f};
 constexpr int kRouteSignsPerCity = 6;
 
 // A building in a city's frame: its middle (along, across), its extent along and across the
@@ -84,6 +87,7 @@ void BuildCity(PlayManager& pm, int c) {
   Icon(pick, "pick_point");
   pm.PickPoints.push_back(pick);
   GameObject* stop = Placed("PlayerTrailer" + std::to_string(c), city, c, CityMap::kPickPoint, -12.0f);
+  Loads::BuildPickUp(pm, *stop, !pm.CoachBusActive);
   stop->SetActive(false);
   pm.PlayerTrailer.push_back(stop);
 
@@ -108,6 +112,7 @@ GameObject* BuildDropPoint() {
   GameObject* zone = GameObject::Create("DropPoint");
   Box(zone, kDropZoneSize, true);
   Icon(zone, "drop_point");
+  zone->AddComponent<DropPoinTrigger>()->instance = zone->GetComponent<MinimapItem>();
   SceneKit::Node("Ring", zone);
   return zone;
 }

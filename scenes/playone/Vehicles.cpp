@@ -17,6 +17,7 @@
 #include "platform/vehicle/VehicleChange.h"
 #include "platform/vehicle/VehicleController.h"
 #include "scenes/SceneKit.h"
+#include "scenes/playone/Loads.h"
 
 namespace {
 
@@ -50,6 +51,18 @@ const std::array<Bus, Vehicles::kCount>& Buses() {
       MakeBus("playerTruck4", {2.55f, 3.7f, 13.5f}, 3, 16000.0f, 160.0f, 4.4f, 18.0f, 6.0f, true),
   };
   return buses;
+}
+
+// The trucks of truck mode: tractor units that tow the job's trailer.
+const std::array<Bus, Vehicles::kCount>& Trucks() {
+  static const std::array<Bus, Vehicles::kCount> trucks{
+      MakeBus("playerTruck0", {2.5f, 3.2f, 7.0f}, 2, 9000.0f, 140.0f, 4.5f, 20.0f, 6.0f, true),
+      MakeBus("playerTruck1", {2.5f, 3.3f, 7.2f}, 2, 9500.0f, 140.0f, 4.3f, 20.0f, 6.0f, false),
+      MakeBus("playerTruck2", {2.55f, 3.4f, 7.6f}, 3, 10500.0f, 150.0f, 4.2f, 21.0f, 6.5f, true),
+      MakeBus("playerTruck3", {2.55f, 3.6f, 7.8f}, 3, 11000.0f, 150.0f, 4.2f, 21.0f, 6.5f, true),
+      MakeBus("playerTruck4", {2.55f, 3.8f, 8.0f}, 3, 12000.0f, 160.0f, 4.4f, 22.0f, 7.0f, true),
+  };
+  return trucks;
 }
 
 GameObject* HudObject(Ref<GameObject> PlayManager::*field) {
@@ -107,11 +120,15 @@ void AddWheelCamera(GameObject& root, const VehicleDesign& d) {
 
 }  // namespace
 
-GameObject* Vehicles::Build(int index) {
-  const Bus& bus = At(Buses(), index);
+GameObject* Vehicles::Build(int index, bool truck) {
+  const Bus& bus = At(truck ? Trucks() : Buses(), index);
   VehicleParts parts = VehicleBuilder::Build(bus.design);
   WireToHud(*parts.controller);
   AddFittings(*parts.root, bus.design);
+  if (truck)
+    Loads::AddTrailer(parts, bus.design);
+  else
+    Loads::AddBusFittings(*parts.root, bus.design);
   AddIndicators(*parts.root, bus.design);
   if (bus.wheelCamera) AddWheelCamera(*parts.root, bus.design);
   if (index != 0) parts.root->SetActive(false);
