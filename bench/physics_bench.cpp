@@ -26,7 +26,7 @@ namespace {
 void BuildTown(World& world, VehicleParts& car) {
   world.BeginBuild();
   car = VehicleBuilder::Build(VehicleDesign{});
-  car.root->transform()->localPosition = {5000.0f, 0.0f, 0.0f};  // gets up to speed out of town
+  car.root->transform()->SetLocalPosition({5000.0f, 0.0f, 0.0f});  // gets up to speed out of town
   GameObject* cam = GameObject::Create("DrivingCamera");
   cam->AddComponent<ChaseCamera>()->playerVehicle = car.root->transform();
   world.EndBuild();
@@ -44,15 +44,15 @@ void BuildTown(World& world, VehicleParts& car) {
     GameObject* b = GameObject::Create("Building" + std::to_string(i));
     const float angle = static_cast<float>(i) * 0.314f;
     const float r = radius + (i % 2 ? -40.0f : 40.0f);
-    b->transform()->localPosition = {std::cos(angle) * r, 5.0f, std::sin(angle) * r};
-    b->AddComponent<BoxCollider>()->size = {8.0f, 10.0f, 8.0f};
+    b->transform()->SetLocalPosition({std::cos(angle) * r, 5.0f, std::sin(angle) * r});
+    b->AddComponent<BoxCollider>()->SetSize({8.0f, 10.0f, 8.0f});
   }
   for (int i = 0; i < 10; ++i) {
     GameObject* z = GameObject::Create("Zone" + std::to_string(i));
     const float angle = static_cast<float>(i) * 0.628f;
-    z->transform()->localPosition = {std::cos(angle) * radius, 2.0f, std::sin(angle) * radius};
+    z->transform()->SetLocalPosition({std::cos(angle) * radius, 2.0f, std::sin(angle) * radius});
     auto* box = z->AddComponent<BoxCollider>();
-    box->size = {18.0f, 4.0f, 18.0f};
+    box->SetSize({18.0f, 4.0f, 18.0f});
     box->isTrigger = true;
   }
   world.EndBuild();
@@ -106,15 +106,15 @@ struct Town {
     world.BeginBuild();
     for (int i = 0; i < count; ++i) {
       GameObject* g = GameObject::Create("Static" + std::to_string(i));
-      g->transform()->localPosition = {static_cast<float>(i % side) * spacing - middle, 1.0f,
-                                       static_cast<float>(i / side) * spacing - middle};
+      g->transform()->SetLocalPosition({static_cast<float>(i % side) * spacing - middle, 1.0f,
+                                        static_cast<float>(i / side) * spacing - middle});
       auto* box = g->AddComponent<BoxCollider>();
       box->isTrigger = i % 2 == 1;
-      box->size = box->isTrigger ? glm::vec3(7.0f, 2.0f, 7.0f) : glm::vec3(3.0f, 2.0f, 3.0f);
+      box->SetSize(box->isTrigger ? glm::vec3(7.0f, 2.0f, 7.0f) : glm::vec3(3.0f, 2.0f, 3.0f));
     }
     for (int k = 0; k < kBodies; ++k) {
       GameObject* g = GameObject::Create("Body" + std::to_string(k));
-      g->AddComponent<SphereCollider>()->radius = 1.0f;
+      g->AddComponent<SphereCollider>()->SetRadius(1.0f);
       bodies[k] = g->AddComponent<Rigidbody>();
       bodies[k]->SetKinematic(true);
     }

@@ -161,7 +161,7 @@ void PlayManager::Awake() {
     if (stored != -1) TruckPrice[i] = stored;
   }
 
-  if (bottomUI) origPos = bottomUI->localPosition;
+  if (bottomUI) origPos = bottomUI->localPosition();
 }
 
 void PlayManager::Start() {
@@ -539,7 +539,7 @@ void PlayManager::PanelSettings(int Num) {
           controller->useTiltSteering = false;
           controller->useSteeringWheel = true;
         }
-        if (shache) shache->transform()->localPosition.x = 400.0f;
+        if (shache) shache->transform()->SetLocalPosition({400.0f, shache->transform()->localPosition().y, shache->transform()->localPosition().z});
         SteeringGet = true;
       }
       break;
@@ -547,7 +547,7 @@ void PlayManager::PanelSettings(int Num) {
     case 14:  // buttons
       PlayerPrefs::SetInt("ControlsSet", 2);
       ShowControlsPage();
-      if (shache) shache->transform()->localPosition.x = 400.0f;
+      if (shache) shache->transform()->SetLocalPosition({400.0f, shache->transform()->localPosition().y, shache->transform()->localPosition().z});
       SetOn(SteerOn, true);
       SetOn(TouchOn, false);
       SetOn(AccelerometerOn, false);
@@ -567,7 +567,7 @@ void PlayManager::PanelSettings(int Num) {
       SetOn(AccelerometerOn, true);
       if (SceneName() == "PlayOne") {
         if (VehicleController* controller = DrivenController(*this)) controller->useTiltSteering = true;
-        if (shache) shache->transform()->localPosition.x = -500.0f;
+        if (shache) shache->transform()->SetLocalPosition({-500.0f, shache->transform()->localPosition().y, shache->transform()->localPosition().z});
       }
       break;
 
@@ -939,10 +939,10 @@ void PlayManager::CheckCamView() {
     if (!isOpt_t && bar) {
       isOpt_t = true;
       isOpt_b = false;
-      origPos = bar->localPosition;
+      origPos = bar->localPosition();
       bar->SetParent(bottomUI_topParent.get(), true);
-      bar->localScale = glm::vec3(1.0f);
-      bar->localPosition.y = 0.0f;
+      bar->SetLocalScale(glm::vec3(1.0f));
+      bar->SetLocalPosition({bar->localPosition().x, 0.0f, bar->localPosition().z});
     }
     if (driver && driver->activeSelf()) driver->SetActive(false);
     return;
@@ -959,8 +959,8 @@ void PlayManager::CheckCamView() {
     isOpt_t = false;
     isOpt_b = true;
     bar->SetParent(bottomUI_bottomParent.get(), true);
-    bar->localScale = glm::vec3(1.0f);
-    bar->localPosition = origPos;
+    bar->SetLocalScale(glm::vec3(1.0f));
+    bar->SetLocalPosition(origPos);
   }
 }
 
