@@ -11,6 +11,8 @@
 #include "platform/engine/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsSystem.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/vehicle/ChaseCamera.h"
 #include "platform/vehicle/VehicleBuilder.h"
 #include "platform/vehicle/VehicleController.h"
@@ -24,7 +26,7 @@ namespace {
 void BuildTown(World& world, VehicleParts& car) {
   world.BeginBuild();
   car = VehicleBuilder::Build(VehicleDesign{});
-  car.root->transform()->localPosition = {5000.0f, 0.0f, 0.0f};  // gets up to speed out of town
+  car.root->transform()->SetLocalPosition({5000.0f, 0.0f, 0.0f});  // gets up to speed out of town
   GameObject* cam = GameObject::Create("DrivingCamera");
   cam->AddComponent<ChaseCamera>()->playerVehicle = car.root->transform();
   world.EndBuild();
@@ -42,15 +44,15 @@ void BuildTown(World& world, VehicleParts& car) {
     GameObject* b = GameObject::Create("Building" + std::to_string(i));
     const float angle = static_cast<float>(i) * 0.314f;
     const float r = radius + (i % 2 ? -40.0f : 40.0f);
-    b->transform()->localPosition = {std::cos(angle) * r, 5.0f, std::sin(angle) * r};
-    b->AddComponent<BoxCollider>()->size = {8.0f, 10.0f, 8.0f};
+    b->transform()->SetLocalPosition({std::cos(angle) * r, 5.0f, std::sin(angle) * r});
+    b->AddComponent<BoxCollider>()->SetSize({8.0f, 10.0f, 8.0f});
   }
   for (int i = 0; i < 10; ++i) {
     GameObject* z = GameObject::Create("Zone" + std::to_string(i));
     const float angle = static_cast<float>(i) * 0.628f;
-    z->transform()->localPosition = {std::cos(angle) * radius, 2.0f, std::sin(angle) * radius};
+    z->transform()->SetLocalPosition({std::cos(angle) * radius, 2.0f, std::sin(angle) * radius});
     auto* box = z->AddComponent<BoxCollider>();
-    box->size = {18.0f, 4.0f, 18.0f};
+    box->SetSize({18.0f, 4.0f, 18.0f});
     box->isTrigger = true;
   }
   world.EndBuild();
@@ -86,5 +88,66 @@ void BM_PhysicsStep(benchmark::State& state) {
       static_cast<double>(HeapAllocations() - before) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_PhysicsStep);
+
+// A town of `count` static boxes on a 10 m grid, every other one a trigger zone, with five
+// kinematic balls circling through it: the same density at every size, so a step that grows
+// faster than the number of colliders shows a search that does not scale.
+struct Town {
+  static constexpr int kBodies = 5;
+  Rigidbody* bodies[kBodies] = {};
+  float radius = 0.0f;
+  float angle = 0.0f;
+
+  Town(World& world, int count) {
+    const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
+    const float spacing = 10.0f;
+    radius = 0.35f * static_cast<float>(side) * spacing;
+    const float middle = 0.5f * static_cast<float>(side - 1) * spacing;
+    world.BeginBuild();
+    for (int i = 0; i < count; ++i) {
+      GameObject* g = GameObject::Create("Static" + std::to_string(i));
+      g->transform()->SetLocalPosition({static_cast<float>(i % side) * spacing - middle, 1.0f,
+                                        static_cast<float>(i / side) * spacing - middle});
+      auto* box = g->AddComponent<BoxCollider>();
+      box->isTrigger = i % 2 == 1;
+      box->SetSize(box->isTrigger ? glm::vec3(7.0f, 2.0f, 7.0f) : glm::vec3(3.0f, 2.0f, 3.0f));
+    }
+    for (int k = 0; k < kBodies; ++k) {
+      GameObject* g = GameObject::Create("Body" + std::to_string(k));
+      g->AddComponent<SphereCollider>()->SetRadius(1.0f);
+      bodies[k] = g->AddComponent<Rigidbody>();
+      bodies[k]->SetKinematic(true);
+    }
+    world.EndBuild();
+    for (int i = 0; i < 100; ++i) Move(), world.System<PhysicsSystem>().FixedStep();
+  }
+
+  // Each ball a step further round its own circle, 0.4 m a step.
+  void Move() {
+    angle += 0.4f / radius;
+    for (int k = 0; k < kBodies; ++k) {
+      const float a = angle + static_cast<float>(k) * 1.2566f;
+      const float r = radius * (0.5f + 0.1f * static_cast<float>(k));
+      bodies[k]->transform()->SetPosition({std::cos(a) * r, 1.0f, std::sin(a) * r});
+    }
+  }
+};
+
+void BM_PhysicsGrowth(benchmark::State& state) {
+  World world;
+  Town town(world, static_cast<int>(state.range(0)));
+  PhysicsSystem& physics = world.System<PhysicsSystem>();
+  long long made = 0;
+  for (auto _ : state) {
+    town.Move();
+    const long long before = HeapAllocations();
+    physics.FixedStep();
+    made += HeapAllocations() - before;
+  }
+  state.counters["allocs_per_step"] =
+      benchmark::Counter(static_cast<double>(made) / static_cast<double>(state.iterations()));
+  state.counters["overlaps"] = static_cast<double>(physics.overlapCount());
+}
+BENCHMARK(BM_PhysicsGrowth)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "app/host/Autopilot.h"
 #include "game/core/PlayManager.h"
 #include "game/jobs/TImerScript.h"
 #include "platform/engine/Log.h"
@@ -101,5 +102,39 @@ void BM_PlayOneFrame(benchmark::State& state) {
   state.counters["job_running"] = PlayManager::instance->MissionActive ? 1 : 0;
 }
 BENCHMARK(BM_PlayOneFrame);
+
+// A frame of the same drive with the host's autopilot at the wheel, heading for the job's drop
+// point down the road: its rays round obstacles, then the frame. Each lap starts afresh.
+void BM_AutopilotFrame(benchmark::State& state) {
+  World world;
+  VehicleController& bus = DriveWithAJob(world);
+  GameObject& drop = Named("DropPoint (Clone)");
+  NewLap(bus);
+  Autopilot pilot(bus, drop);
+  for (int i = 0; i < 120; ++i) pilot.Drive(), world.Step(kFrame);
+
+  long long made = 0;
+  long long frames = 0;
+  int lap = 0;
+  for (auto _ : state) {
+    if (++lap == kLap) {
+      state.PauseTiming();
+      NewLap(bus);
+      world.Step(kFrame);
+      lap = 0;
+      state.ResumeTiming();
+      continue;
+    }
+    const long long before = HeapAllocations();
+    pilot.Drive();
+    world.Step(kFrame);
+    made += HeapAllocations() - before;
+    ++frames;
+  }
+  state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(made) / static_cast<double>(frames));
+  state.counters["speed_kmh"] = bus.speed();
+  state.counters["to_drop_m"] = pilot.distance();
+}
+BENCHMARK(BM_AutopilotFrame);
 
 }  // namespace

@@ -118,7 +118,7 @@ void BuildCommonObjects(SceneCore& core, SceneCore::Kind kind) {
     GameObject* vehicle = driving ? Vehicles::Build(static_cast<int>(i), PlayOneScene::truckMode)
                                   : SceneKit::Node("playerTruck" + std::to_string(i), nullptr, i == 0);
     vehicle->tag = "Player";
-    if (driving) vehicle->transform()->localPosition = kStartPlaces[0];
+    if (driving) vehicle->transform()->SetLocalPosition(kStartPlaces[0]);
     pm.playerTruck.push_back(vehicle);
     pm.TruckName.push_back(kTruckNames[i]);
     pm.TruckPrice.push_back(kTruckPrices[i]);

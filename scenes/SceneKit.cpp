@@ -13,7 +13,7 @@ GameObject* SceneKit::Node(std::string name, GameObject* parent, bool active) {
 
 GameObject* SceneKit::NodeAt(std::string name, GameObject* parent, const glm::vec3& localPosition) {
   GameObject* go = Node(std::move(name), parent);
-  go->transform()->localPosition = localPosition;
+  go->transform()->SetLocalPosition(localPosition);
   return go;
 }
 

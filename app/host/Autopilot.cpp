@@ -40,8 +40,8 @@ Autopilot::Autopilot(VehicleController& vehicle, GameObject& target) : vehicle_(
   for (BoxCollider* box : vehicle.gameObject()->GetComponentsInChildren<BoxCollider>(true))
     if (!box->isTrigger) {
       const glm::vec3 scale = box->transform()->lossyScale();
-      halfWidth_ = box->size.x * scale.x * 0.5f;
-      halfLength_ = box->size.z * scale.z * 0.5f;
+      halfWidth_ = box->size().x * scale.x * 0.5f;
+      halfLength_ = box->size().z * scale.z * 0.5f;
       break;
     }
   const float cruise = kCruiseKmh / kKmh;

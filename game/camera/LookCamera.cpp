@@ -26,5 +26,5 @@ void LookCamera::Update() {
   }
 
   // The overview height.
-  if (Input::GetKey(KeyCode::U)) transform()->localPosition = {0.0f, 3500.0f, 0.0f};
+  if (Input::GetKey(KeyCode::U)) transform()->SetLocalPosition({0.0f, 3500.0f, 0.0f});
 }

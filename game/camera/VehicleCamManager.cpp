@@ -187,8 +187,8 @@ bool VehicleCamManager::ShowView() {
       if (cameraChangeCount == 3 && cockpitCamera) marker = cockpitCamera->transform();
       if (cameraChangeCount == 4 && wheelCamera) marker = wheelCamera->transform();
       if (!marker) return false;
-      transform()->localPosition = marker->localPosition;
-      transform()->localRotation = marker->localRotation;
+      transform()->SetLocalPosition(marker->localPosition());
+      transform()->SetLocalRotation(marker->localRotation());
       if (camera) camera->fieldOfView = 60.0f;
       return true;
     }

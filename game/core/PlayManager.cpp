@@ -65,7 +65,7 @@ void PlayManager::Awake() {
     if (stored != -1) TruckPrice[i] = stored;
   }
 
-  if (bottomUI) origPos = bottomUI->localPosition;
+  if (bottomUI) origPos = bottomUI->localPosition();
 }
 
 void PlayManager::Start() {
@@ -401,7 +401,7 @@ void PlayManager::PanelSettings(int Num) {
           controller->useTiltSteering = false;
           controller->useSteeringWheel = true;
         }
-        if (shache) shache->transform()->localPosition.x = 400.0f;
+        if (shache) shache->transform()->SetLocalPosition({400.0f, shache->transform()->localPosition().y, shache->transform()->localPosition().z});
         SteeringGet = true;
       }
       break;
@@ -409,7 +409,7 @@ void PlayManager::PanelSettings(int Num) {
     case 14:  // buttons
       PlayerPrefs::SetInt("ControlsSet", 2);
       ShowControlsPage();
-      if (shache) shache->transform()->localPosition.x = 400.0f;
+      if (shache) shache->transform()->SetLocalPosition({400.0f, shache->transform()->localPosition().y, shache->transform()->localPosition().z});
       SetOn(SteerOn, true);
       SetOn(TouchOn, false);
       SetOn(AccelerometerOn, false);
@@ -429,7 +429,7 @@ void PlayManager::PanelSettings(int Num) {
       SetOn(AccelerometerOn, true);
       if (SceneName() == "PlayOne") {
         if (VehicleController* controller = DrivenController(*this)) controller->useTiltSteering = true;
-        if (shache) shache->transform()->localPosition.x = -500.0f;
+        if (shache) shache->transform()->SetLocalPosition({-500.0f, shache->transform()->localPosition().y, shache->transform()->localPosition().z});
       }
       break;
 

@@ -185,10 +185,10 @@ void PlayManager::CheckCamView() {
     if (!isOpt_t && bar) {
       isOpt_t = true;
       isOpt_b = false;
-      origPos = bar->localPosition;
+      origPos = bar->localPosition();
       bar->SetParent(bottomUI_topParent.get(), true);
-      bar->localScale = glm::vec3(1.0f);
-      bar->localPosition.y = 0.0f;
+      bar->SetLocalScale(glm::vec3(1.0f));
+      bar->SetLocalPosition({bar->localPosition().x, 0.0f, bar->localPosition().z});
     }
     if (driver && driver->activeSelf()) driver->SetActive(false);
     return;
@@ -205,8 +205,8 @@ void PlayManager::CheckCamView() {
     isOpt_t = false;
     isOpt_b = true;
     bar->SetParent(bottomUI_bottomParent.get(), true);
-    bar->localScale = glm::vec3(1.0f);
-    bar->localPosition = origPos;
+    bar->SetLocalScale(glm::vec3(1.0f));
+    bar->SetLocalPosition(origPos);
   }
 }
 

@@ -12,15 +12,15 @@ void ScreenAdaptor::Adjust() {
 
   // The scale is replaced, not multiplied: x and y follow the aspect, z stays.
   Transform* t = transform();
-  t->localScale = {DeviceUtil::adjustScaleX, DeviceUtil::adjustScaleX, t->localScale.z};
+  t->SetLocalScale({DeviceUtil::adjustScaleX, DeviceUtil::adjustScaleX, t->localScale().z});
 
   if (adjustPos) AdjustPos();
 }
 
 void ScreenAdaptor::AdjustPos() {
   Transform* t = transform();
-  t->localPosition = {t->localPosition.x * DeviceUtil::adjustScaleX,
-                      t->localPosition.y * DeviceUtil::adjustScaleX, t->localPosition.z};
+  t->SetLocalPosition({t->localPosition().x * DeviceUtil::adjustScaleX,
+                       t->localPosition().y * DeviceUtil::adjustScaleX, t->localPosition().z});
 }
 
 const MethodTable& ScreenAdaptor::Methods() const {

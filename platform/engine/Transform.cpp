@@ -18,11 +18,15 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (old) std::erase(old->children_, this);
   parent_ = newParent;
   if (newParent) newParent->children_.push_back(this);
+  Touch();
+  hierarchyStamp_ = stamp_;
   if (worldPositionStays) {
     SetPosition(wp);
     SetRotation(wr);
     const glm::vec3 ps = newParent ? newParent->lossyScale() : glm::vec3(1.0f);
-    for (int i = 0; i < 3; ++i) localScale[i] = std::abs(ps[i]) > 1e-6f ? ws[i] / ps[i] : ws[i];
+    glm::vec3 s = localScale_;
+    for (int i = 0; i < 3; ++i) s[i] = std::abs(ps[i]) > 1e-6f ? ws[i] / ps[i] : ws[i];
+    SetLocalScale(s);
   }
   GameObject* go = gameObject();
   if (newParent) go->scene_ = newParent->gameObject()->scene_;
@@ -78,30 +82,30 @@ int Transform::GetSiblingIndex() const {
 }
 
 glm::mat4 Transform::localToWorldMatrix() const {
-  glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
-                glm::scale(glm::mat4(1.0f), localScale);
+  glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                glm::scale(glm::mat4(1.0f), localScale_);
   return parent_ ? parent_->localToWorldMatrix() * m : m;
 }
 
 glm::vec3 Transform::position() const {
-  return parent_ ? glm::vec3(parent_->localToWorldMatrix() * glm::vec4(localPosition, 1.0f))
-                 : localPosition;
+  return parent_ ? glm::vec3(parent_->localToWorldMatrix() * glm::vec4(localPosition_, 1.0f))
+                 : localPosition_;
 }
 
 void Transform::SetPosition(const glm::vec3& world) {
-  localPosition = parent_ ? glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(world, 1.0f)) : world;
+  SetLocalPosition(parent_ ? glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(world, 1.0f)) : world);
 }
 
 glm::quat Transform::rotation() const {
-  return parent_ ? parent_->rotation() * localRotation : localRotation;
+  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
 }
 
 void Transform::SetRotation(const glm::quat& world) {
-  localRotation = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * world : world);
+  SetLocalRotation(glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * world : world));
 }
 
 glm::vec3 Transform::lossyScale() const {
-  return parent_ ? parent_->lossyScale() * localScale : localScale;
+  return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
 }
 
 void Transform::Translate(const glm::vec3& delta, Space space) {
@@ -111,7 +115,7 @@ void Transform::Translate(const glm::vec3& delta, Space space) {
 void Transform::Rotate(const glm::vec3& eulerDeg, Space space) {
   const glm::quat q = FromEuler(eulerDeg);
   if (space == Space::Self)
-    localRotation = glm::normalize(localRotation * q);
+    SetLocalRotation(glm::normalize(localRotation_ * q));
   else
     SetRotation(q * rotation());
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <glm/glm.hpp>
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <string_view>
 #include <vector>
@@ -9,11 +10,39 @@
 enum class Space { World, Self };
 
 // Position, rotation and scale relative to the parent; y is up, z is forward.
+// Every write of the pose and every change of parent takes a stamp from one counter shared by all
+// transforms, so that a cache of a world pose can tell whether its chain changed since it was
+// made without working out a single matrix.
 class Transform : public Component {
 public:
-  glm::vec3 localPosition{0.0f};
-  glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
-  glm::vec3 localScale{1.0f};
+  const glm::vec3& localPosition() const { return localPosition_; }
+  void SetLocalPosition(const glm::vec3& p) {
+    localPosition_ = p;
+    Touch();
+  }
+  const glm::quat& localRotation() const { return localRotation_; }
+  void SetLocalRotation(const glm::quat& r) {
+    localRotation_ = r;
+    Touch();
+  }
+  const glm::vec3& localScale() const { return localScale_; }
+  void SetLocalScale(const glm::vec3& s) {
+    localScale_ = s;
+    Touch();
+  }
+
+  // The stamp of this transform's last write or change of parent.
+  std::uint64_t changeStamp() const { return stamp_; }
+  // The newest stamp handed out so far: a cache made now is current as of it.
+  static std::uint64_t CurrentStamp() { return counter_; }
+  // The stamp of the latest change of parent of any transform.
+  static std::uint64_t HierarchyStamp() { return hierarchyStamp_; }
+  // Whether this transform or one above it was written or re-parented after `stamp`.
+  bool ChangedSince(std::uint64_t stamp) const {
+    for (const Transform* t = this; t; t = t->parent_)
+      if (t->stamp_ > stamp) return true;
+    return false;
+  }
 
   Transform* parent() const { return parent_; }
   void SetParent(Transform* parent, bool worldPositionStays = true);
@@ -41,8 +70,8 @@ public:
   // Euler angles in degrees, applied z, then x, then y.
   glm::vec3 eulerAngles() const { return ToEuler(rotation()); }
   void SetEulerAngles(const glm::vec3& deg) { SetRotation(FromEuler(deg)); }
-  glm::vec3 localEulerAngles() const { return ToEuler(localRotation); }
-  void SetLocalEulerAngles(const glm::vec3& deg) { localRotation = FromEuler(deg); }
+  glm::vec3 localEulerAngles() const { return ToEuler(localRotation_); }
+  void SetLocalEulerAngles(const glm::vec3& deg) { SetLocalRotation(FromEuler(deg)); }
 
   glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
   glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
@@ -65,6 +94,15 @@ public:
 private:
   friend class GameObject;
   friend class World;
+  void Touch() { stamp_ = ++counter_; }
+
+  inline static std::uint64_t counter_ = 0;
+  inline static std::uint64_t hierarchyStamp_ = 0;
+
+  glm::vec3 localPosition_{0.0f};
+  glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 localScale_{1.0f};
+  std::uint64_t stamp_ = 0;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
 };

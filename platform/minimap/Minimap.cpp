@@ -27,7 +27,7 @@ void Minimap::Start() {
   GameObject* plane = GameObject::Create("MapPlane");
   Transform* at = mapPlacement ? mapPlacement() : nullptr;
   plane->transform()->SetPosition(at ? at->position() : glm::vec3(0.0f));
-  plane->transform()->localScale = glm::vec3(mapSize.x, 1.0f, mapSize.y);
+  plane->transform()->SetLocalScale(glm::vec3(mapSize.x, 1.0f, mapSize.y));
   mapPlane = plane;
 }
 

@@ -12,7 +12,7 @@ void MinimapItem::LateUpdate() {
   Minimap* map = Minimap::instance.get();
   if (!g || !map) return;
   const glm::vec2 at = map->WorldToMap(transform()->position());
-  g->transform()->localPosition = glm::vec3(at, 0.0f);
+  g->transform()->SetLocalPosition(glm::vec3(at, 0.0f));
 }
 
 void MinimapItem::OnDisable() {

@@ -3,5 +3,5 @@
 #include "platform/engine/Transform.h"
 
 WorldShape BoxCollider::worldShape() const {
-  return WorldShape::Box(transform()->localToWorldMatrix(), center, size);
+  return WorldShape::Box(transform()->localToWorldMatrix(), center(), size_);
 }

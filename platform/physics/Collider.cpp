@@ -11,6 +11,16 @@ Collider::~Collider() {
   if (World::Exists()) World::Current().System<PhysicsSystem>().RemoveCollider(this);
 }
 
+void Collider::SetCenter(const glm::vec3& value) {
+  center_ = value;
+  ShapeChanged();
+}
+
+void Collider::ShapeChanged() {
+  shapeDirty_ = true;
+  ++edits_;
+}
+
 void Collider::OnDisable() { World::Current().System<PhysicsSystem>().ColliderSwitchedOff(*this); }
 
 Rigidbody* Collider::attachedRigidbody() const { return GetComponentInParent<Rigidbody>(); }

@@ -31,11 +31,6 @@ glm::vec3 Free(int constraints, int firstBit) {
           constraints & (firstBit << 2) ? 0.0f : 1.0f};
 }
 
-GameObject* BodyObjectOf(const Collider& c) {
-  Rigidbody* rb = c.attachedRigidbody();
-  return rb && rb->gameObject() != c.gameObject() ? rb->gameObject() : nullptr;
-}
-
 bool OwnBody(const Collider& c) {
   const Rigidbody* rb = c.attachedRigidbody();
   return rb && rb->gameObject() == c.gameObject();
@@ -61,17 +56,29 @@ ContactPoint Mirror(const ContactPoint& p) {
 void PhysicsSystem::AddCollider(Collider* c) {
   c->serial_ = nextSerial_++;
   colliders_.push_back(c);
+  listsDirty_ = true;
 }
 
 void PhysicsSystem::RemoveCollider(Collider* c) {
   std::erase(colliders_, c);
+  std::erase(dynamic_, c);
+  std::erase(static_, c);
+  std::erase(loose_, c);
+  listsDirty_ = true;
   auto involves = [c](const auto& p) { return p.a == c || p.b == c; };
   std::erase_if(pairs_, involves);
   std::erase_if(owed_, involves);
 }
 
-void PhysicsSystem::AddBody(Rigidbody* b) { bodies_.push_back(b); }
-void PhysicsSystem::RemoveBody(Rigidbody* b) { std::erase(bodies_, b); }
+void PhysicsSystem::AddBody(Rigidbody* b) {
+  bodies_.push_back(b);
+  ++bodiesEpoch_;
+}
+
+void PhysicsSystem::RemoveBody(Rigidbody* b) {
+  std::erase(bodies_, b);
+  ++bodiesEpoch_;
+}
 
 void PhysicsSystem::ColliderSwitchedOff(Collider& c) {
   if (!Gone(c)) {
@@ -91,6 +98,78 @@ void PhysicsSystem::ColliderSwitchedOff(Collider& c) {
 
 bool PhysicsSystem::Stale(const Pair& p) const {
   return p.a->generation_ != p.genA || p.b->generation_ != p.genB;
+}
+
+// ---- the caches
+
+Rigidbody* PhysicsSystem::BodyOf(const Collider& c) const {
+  // The epoch is compared first: a body removed since may be freed already.
+  Collider& m = const_cast<Collider&>(c);
+  if (!m.bodyKnown_ || m.bodyEpoch_ != bodiesEpoch_ || m.bodyHierarchy_ != Transform::HierarchyStamp() ||
+      (m.body_ && m.body_->IsDestroying())) {
+    m.body_ = c.GetComponentInParent<Rigidbody>();
+    m.bodyEpoch_ = bodiesEpoch_;
+    m.bodyHierarchy_ = Transform::HierarchyStamp();
+    m.bodyKnown_ = true;
+  }
+  return m.body_;
+}
+
+GameObject* PhysicsSystem::BodyObjectOf(const Collider& c) const {
+  Rigidbody* rb = BodyOf(c);
+  return rb && rb->gameObject() != c.gameObject() ? rb->gameObject() : nullptr;
+}
+
+bool PhysicsSystem::FreshShape(Collider& c) {
+  if (!c.shapeDirty_ && !c.transform()->ChangedSince(c.shapeStamp_)) return false;
+  c.shape_ = c.worldShape();
+  c.shapeStamp_ = Transform::CurrentStamp();
+  c.shapeDirty_ = false;
+  return true;
+}
+
+void PhysicsSystem::RebuildGrid() const {
+  boxes_.clear();
+  for (Collider* c : static_) {
+    c->loose_ = false;
+    boxes_.push_back(StaticGrid::Box{c->shape_.aabbMin, c->shape_.aabbMax});
+  }
+  loose_.clear();
+  grid_.Build(boxes_);
+}
+
+void PhysicsSystem::Gather() const {
+  // Which colliders have a body changes only when bodies come or go, a parent changes or a body
+  // is being destroyed; then every collider is sorted again and the grid is built afresh.
+  bool sort = listsDirty_ || seenEpoch_ != bodiesEpoch_ || seenHierarchy_ != Transform::HierarchyStamp();
+  for (std::size_t i = 0; i < dynamic_.size() && !sort; ++i) sort = BodyOf(*dynamic_[i]) == nullptr;
+  const bool anyMoved = Transform::CurrentStamp() != seenStamp_ || Collider::edits_ != seenEdits_;
+  if (sort) {
+    dynamic_.clear();
+    static_.clear();
+    for (Collider* c : colliders_) {
+      FreshShape(*c);
+      (BodyOf(*c) ? dynamic_ : static_).push_back(c);
+    }
+    RebuildGrid();
+  } else {
+    for (Collider* c : dynamic_) FreshShape(*c);
+    if (anyMoved) {
+      // A collider without a body that moves is looked at one by one until enough of them have
+      // moved to make building the grid again worth it.
+      for (Collider* c : static_)
+        if (FreshShape(*c) && !c->loose_) {
+          c->loose_ = true;
+          loose_.push_back(c);
+        }
+      if (loose_.size() > 8 + static_.size() / 8) RebuildGrid();
+    }
+  }
+  listsDirty_ = false;
+  seenEpoch_ = bodiesEpoch_;
+  seenHierarchy_ = Transform::HierarchyStamp();
+  seenStamp_ = Transform::CurrentStamp();
+  seenEdits_ = Collider::edits_;
 }
 
 // ---- the step
@@ -134,44 +213,50 @@ void PhysicsSystem::Integrate(float dt) {
   }
 }
 
-void PhysicsSystem::Gather() {
-  live_.clear();
-  for (Collider* c : colliders_)
-    if (ColliderLive(*c)) live_.push_back(Live{c, c->attachedRigidbody(), c->worldShape()});
-}
-
 void PhysicsSystem::FindPairs() {
   next_.clear();
   contacts_.clear();
-  std::size_t old = 0;  // pairs_ and the loops below both run in key order
-  for (std::size_t i = 0; i < live_.size(); ++i) {
-    const Live& A = live_[i];
-    for (std::size_t j = i + 1; j < live_.size(); ++j) {
-      const Live& B = live_[j];
-      if ((!A.body && !B.body) || A.body == B.body) continue;
-      const std::uint64_t ka = A.collider->serial_, kb = B.collider->serial_;
-      while (old < pairs_.size() && KeyLess(pairs_[old].keyA, pairs_[old].keyB, ka, kb)) ++old;
-      const bool trigger = A.collider->isTrigger || B.collider->isTrigger;
-      const bool held = old < pairs_.size() && pairs_[old].keyA == ka && pairs_[old].keyB == kb &&
-                        pairs_[old].trigger == trigger && !Stale(pairs_[old]);
-      // A touching solid pair keeps its contact within the offset, so resting against a wall
-      // is one contact rather than one every other step.
-      const float margin = !trigger && held ? contactOffset : 0.0f;
-      if (!AabbOverlap(A.shape, B.shape, margin)) continue;
-      Manifold m;
-      if (!TestOverlap(A.shape, B.shape, margin, trigger ? nullptr : &m)) continue;
-      Pair p{A.collider, B.collider, ka, kb, A.collider->generation_, B.collider->generation_,
-             trigger, !held, held && pairs_[old].entered, A.body, B.body, m.normal, m.depth,
-             static_cast<std::uint32_t>(contacts_.size()), 0};
-      if (!trigger) {
-        for (int k = 0; k < m.pointCount; ++k)
-          contacts_.push_back(ContactPoint{m.points[static_cast<std::size_t>(k)], -m.normal, -m.depth,
-                                           A.collider, B.collider});
-        p.contactCount = static_cast<std::uint32_t>(m.pointCount);
-      }
-      next_.push_back(p);
-    }
+  const float reach = std::max(contactOffset, 0.0f);
+  for (std::size_t i = 0; i < dynamic_.size(); ++i) {
+    Collider& A = *dynamic_[i];
+    if (!ColliderLive(A)) continue;
+    for (std::size_t j = i + 1; j < dynamic_.size(); ++j)
+      if (ColliderLive(*dynamic_[j]) && dynamic_[j]->body_ != A.body_) Consider(A, *dynamic_[j]);
+    grid_.Query(A.shape_.aabbMin - reach, A.shape_.aabbMax + reach, [&](std::uint32_t k) {
+      Collider& B = *static_[k];
+      if (!B.loose_ && ColliderLive(B)) Consider(A, B);
+    });
+    for (Collider* B : loose_)
+      if (ColliderLive(*B)) Consider(A, *B);
   }
+  // Pairs are kept, resolved and told in the order of their colliders' registration.
+  std::sort(next_.begin(), next_.end(),
+            [](const Pair& x, const Pair& y) { return KeyLess(x.keyA, x.keyB, y.keyA, y.keyB); });
+}
+
+void PhysicsSystem::Consider(Collider& x, Collider& y) {
+  Collider& A = x.serial_ < y.serial_ ? x : y;
+  Collider& B = x.serial_ < y.serial_ ? y : x;
+  const std::uint64_t ka = A.serial_, kb = B.serial_;
+  auto old = std::lower_bound(pairs_.begin(), pairs_.end(), std::pair{ka, kb}, [](const Pair& p, const auto& k) {
+    return KeyLess(p.keyA, p.keyB, k.first, k.second);
+  });
+  const bool trigger = A.isTrigger || B.isTrigger;
+  const bool held = old != pairs_.end() && old->keyA == ka && old->keyB == kb && old->trigger == trigger && !Stale(*old);
+  // A touching solid pair keeps its contact within the offset, so resting against a wall
+  // is one contact rather than one every other step.
+  const float margin = !trigger && held ? contactOffset : 0.0f;
+  if (!AabbOverlap(A.shape_, B.shape_, margin)) return;
+  Manifold m;
+  if (!TestOverlap(A.shape_, B.shape_, margin, trigger ? nullptr : &m)) return;
+  Pair p{&A, &B, ka, kb, A.generation_, B.generation_, trigger, !held, held && old->entered, A.body_, B.body_,
+         m.normal, m.depth, static_cast<std::uint32_t>(contacts_.size()), 0};
+  if (!trigger) {
+    for (int k = 0; k < m.pointCount; ++k)
+      contacts_.push_back(ContactPoint{m.points[static_cast<std::size_t>(k)], -m.normal, -m.depth, &A, &B});
+    p.contactCount = static_cast<std::uint32_t>(m.pointCount);
+  }
+  next_.push_back(p);
 }
 
 void PhysicsSystem::Resolve() {
@@ -302,8 +387,8 @@ template <class Still>
 void PhysicsSystem::TellCollision(Collider& a, Collider& b, std::span<const ContactPoint> forA,
                                   std::span<ContactPoint> forB, Still&& still) {
   // Both sides are solid, so the one registered first is told first.
-  Rigidbody* ra = a.attachedRigidbody();
-  Rigidbody* rb = b.attachedRigidbody();
+  Rigidbody* ra = BodyOf(a);
+  Rigidbody* rb = BodyOf(b);
   const glm::vec3 va = ra ? ra->velocity : glm::vec3(0.0f);
   const glm::vec3 vb = rb ? rb->velocity : glm::vec3(0.0f);
   const Collision toA{&b, b.gameObject(), b.transform(), rb, va - vb, forA};
@@ -320,20 +405,32 @@ bool PhysicsSystem::Raycast(const glm::vec3& origin, const glm::vec3& direction,
   const float len = glm::length(direction);
   if (!(len > 0.0f) || !(maxDistance >= 0.0f)) return false;
   const glm::vec3 dir = direction / len;
+  Gather();
   bool found = false;
   float best = maxDistance;
-  for (Collider* c : colliders_) {
-    if (!ColliderLive(*c) || (c->isTrigger && !hitTriggers)) continue;
-    Rigidbody* body = c->attachedRigidbody();
-    if (ignore && body == ignore) continue;
+  std::uint64_t bestSerial = 0;
+  RaycastHit result;
+  // The nearest hit wins; of equally near ones, the collider registered first.
+  auto test = [&](Collider& c) {
+    if (!ColliderLive(c) || (c.isTrigger && !hitTriggers)) return;
+    Rigidbody* body = c.body_;
+    if (ignore && body == ignore) return;
     float d;
     glm::vec3 n;
-    if (!RayShape(c->worldShape(), origin, dir, best, d, n)) continue;
-    if (found && d >= best) continue;
+    if (!RayShape(c.shape_, origin, dir, best, d, n)) return;
+    if (found && (d > best || (d == best && c.serial_ > bestSerial))) return;
     found = true;
     best = d;
-    if (hit) *hit = RaycastHit{c, body, origin + dir * d, n, d};
-  }
+    bestSerial = c.serial_;
+    result = RaycastHit{&c, body, origin + dir * d, n, d};
+  };
+  for (Collider* c : dynamic_) test(*c);
+  for (Collider* c : loose_) test(*c);
+  grid_.Ray(origin, dir, maxDistance, [&](std::uint32_t k) {
+    if (!static_[k]->loose_) test(*static_[k]);
+    return best;
+  });
+  if (found && hit) *hit = result;
   return found;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/engine/World.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/RaycastHit.h"
+#include "platform/physics/StaticGrid.h"
 #include "platform/physics/WorldShape.h"
 
 class Behaviour;
@@ -29,6 +30,9 @@ enum class TriggerPhase { Enter, Stay, Exit };
 // created first. A destroyed collider's overlaps end without callbacks.
 // Overlaps are found at each step from the transforms as they stand (no sweeping): a trigger
 // must be deeper than what a collider travels in one step (0.9 m at 160 km/h).
+// Each collider's body and world shape are kept from step to step and made again only when its
+// transforms, its sizes or the bodies and parents above it change; the colliders without a body
+// sit in a grid on the ground, which the bodies' colliders and the rays look up.
 class PhysicsSystem : public WorldSystem {
 public:
   // A touching solid pair stays one contact while the gap between them is at most this.
@@ -60,11 +64,6 @@ public:
   void RemoveBody(Rigidbody* b);
 
 private:
-  struct Live {
-    Collider* collider;
-    Rigidbody* body;
-    WorldShape shape;
-  };
   struct Pair {
     Collider* a;  // the one registered first
     Collider* b;
@@ -88,13 +87,20 @@ private:
 
   void DeliverOwedExits();
   void Integrate(float dt);
-  void Gather();
+  void Gather() const;
   void FindPairs();
+  void Consider(Collider& x, Collider& y);
   void Resolve();
   void Merge();
   void Deliver();
 
   bool Stale(const Pair& p) const;
+  // The collider's body as things stand now, from its cache when nothing above it changed.
+  Rigidbody* BodyOf(const Collider& c) const;
+  GameObject* BodyObjectOf(const Collider& c) const;
+  // Makes the collider's world shape again if its transforms or sizes changed; true if so.
+  static bool FreshShape(Collider& c);
+  void RebuildGrid() const;
   // Calls `fn` on each behaviour of `g` that can be told now, while `still()` holds.
   template <class Still, class Fn>
   void Tell(GameObject* g, const char* what, Still&& still, Fn&& fn);
@@ -110,9 +116,23 @@ private:
   std::vector<Rigidbody*> bodies_;
   std::uint64_t nextSerial_ = 1;
   std::int64_t steps_ = 0;
+  std::uint64_t bodiesEpoch_ = 1;  // raised when a body is added or removed
+
+  // What the caches were last brought up to date with (Gather, and Raycast between steps).
+  mutable bool listsDirty_ = true;  // a collider was added or removed
+  mutable std::uint64_t seenEpoch_ = 0;
+  mutable std::uint64_t seenHierarchy_ = 0;
+  mutable std::uint64_t seenStamp_ = 0;
+  mutable std::uint64_t seenEdits_ = 0;
+  // The colliders with a body and those without, in registration order; the grid holds the
+  // latter as they stood when it was built, and `loose_` those that have moved since.
+  mutable std::vector<Collider*> dynamic_;
+  mutable std::vector<Collider*> static_;
+  mutable std::vector<Collider*> loose_;
+  mutable std::vector<StaticGrid::Box> boxes_;
+  mutable StaticGrid grid_;
 
   // Reused every step, so a steady step allocates nothing.
-  std::vector<Live> live_;
   std::vector<Pair> pairs_;  // sorted by (keyA, keyB)
   std::vector<Pair> next_;
   std::vector<Pair> exits_;

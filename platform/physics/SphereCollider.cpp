@@ -3,5 +3,5 @@
 #include "platform/engine/Transform.h"
 
 WorldShape SphereCollider::worldShape() const {
-  return WorldShape::Sphere(transform()->localToWorldMatrix(), center, radius);
+  return WorldShape::Sphere(transform()->localToWorldMatrix(), center(), radius_);
 }

@@ -82,8 +82,8 @@ void Tween::Apply() {
   const float e = Eased();
   const glm::vec3 v = from + (to - from) * e;
   switch (property_) {
-    case TweenProperty::LocalPosition: transform()->localPosition = v; break;
-    case TweenProperty::LocalScale: transform()->localScale = v; break;
+    case TweenProperty::LocalPosition: transform()->SetLocalPosition(v); break;
+    case TweenProperty::LocalScale: transform()->SetLocalScale(v); break;
     case TweenProperty::Alpha:
       for (auto* i : gameObject()->GetComponents<Image>()) i->color.a = v.x;
       for (auto* r : gameObject()->GetComponents<RawImage>()) r->color.a = v.x;

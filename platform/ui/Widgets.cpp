@@ -5,12 +5,11 @@
 #include "platform/engine/Transform.h"
 
 glm::vec2 RectTransform::anchoredPosition() const {
-  return {transform()->localPosition.x, transform()->localPosition.y};
+  return {transform()->localPosition().x, transform()->localPosition().y};
 }
 
 void RectTransform::SetAnchoredPosition(const glm::vec2& p) {
-  transform()->localPosition.x = p.x;
-  transform()->localPosition.y = p.y;
+  transform()->SetLocalPosition({p.x, p.y, transform()->localPosition().z});
 }
 
 bool Button::Tap() {

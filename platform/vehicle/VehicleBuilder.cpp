@@ -26,7 +26,7 @@ void Check(const VehicleDesign& s) {
 
 GameObject* Child(const std::string& name, Transform* parent, glm::vec3 local = glm::vec3(0.0f)) {
   GameObject* g = GameObject::Create(name, parent);
-  g->transform()->localPosition = local;
+  g->transform()->SetLocalPosition(local);
   return g;
 }
 
@@ -55,8 +55,8 @@ VehicleParts VehicleBuilder::Build(const VehicleDesign& design, Transform* paren
   GameObject* body = Child("Body", Child("Colliders", root)->transform());
   body->tag = "mainTruck";
   parts.bodyCollider = body->AddComponent<BoxCollider>();
-  parts.bodyCollider->size = design.size;
-  parts.bodyCollider->center = {0.0f, design.groundClearance + design.size.y * 0.5f, 0.0f};
+  parts.bodyCollider->SetSize(design.size);
+  parts.bodyCollider->SetCenter({0.0f, design.groundClearance + design.size.y * 0.5f, 0.0f});
 
   // Wheels inside the footprint, front axle first.
   Transform* wheels = Child("Wheels", root)->transform();
@@ -69,7 +69,7 @@ VehicleParts VehicleBuilder::Build(const VehicleDesign& design, Transform* paren
       GameObject* w = Child(std::string("Wheel") + axle + side, wheels, {ax, design.wheelRadius, az});
       w->tag = "WheelObj";
       auto* c = w->AddComponent<SphereCollider>();
-      c->radius = design.wheelRadius;
+      c->SetRadius(design.wheelRadius);
       c->isTrigger = true;
       parts.wheels.push_back(c);
     }

@@ -59,8 +59,8 @@ GameObject* Placed(const std::string& name, GameObject* parent, int city, float 
 
 BoxCollider* Box(GameObject* go, const glm::vec3& size, bool trigger) {
   auto* box = go->AddComponent<BoxCollider>();
-  box->size = size;
-  box->center = {0.0f, size.y * 0.5f, 0.0f};
+  box->SetSize(size);
+  box->SetCenter({0.0f, size.y * 0.5f, 0.0f});
   box->isTrigger = trigger;
   return box;
 }
@@ -140,7 +140,7 @@ glm::vec3 CityMap::Local(int city, float along, float across) {
 void CityMap::Build(PlayManager& pm, NewGameManager& jobs) {
   // The ground plane under the whole ring; vehicles drive on it without a collider.
   GameObject* ground = SceneKit::NodeAt("Ground", nullptr, {kRingSide * 0.5f, 0.0f, kRingSide * 0.5f});
-  ground->transform()->localScale = {kRingSide + 1000.0f, 1.0f, kRingSide + 1000.0f};
+  ground->transform()->SetLocalScale({kRingSide + 1000.0f, 1.0f, kRingSide + 1000.0f});
 
   for (int c = 0; c < 4; ++c) BuildCity(pm, c);
 

@@ -34,8 +34,8 @@ GameObject* At(const std::string& name, GameObject* parent, const glm::vec3& veh
 
 void Zone(GameObject* go, const glm::vec3& size) {
   auto* box = go->AddComponent<BoxCollider>();
-  box->size = size;
-  box->center = {0.0f, size.y * 0.5f, 0.0f};
+  box->SetSize(size);
+  box->SetCenter({0.0f, size.y * 0.5f, 0.0f});
   box->isTrigger = true;
 }
 
@@ -146,8 +146,8 @@ void Loads::AddTrailer(const VehicleParts& parts, const VehicleDesign& d) {
   body->AddComponent<Rigidbody>()->SetKinematic(true);
   body->GetComponent<Rigidbody>()->SetMass(1500.0f);
   auto* box = body->AddComponent<BoxCollider>();
-  box->size = {d.size.x, 3.6f, 11.0f};
-  box->center = {0.0f, 1.8f, -7.0f};
+  box->SetSize({d.size.x, 3.6f, 11.0f});
+  box->SetCenter({0.0f, 1.8f, -7.0f});
   box->isTrigger = true;
   auto* tow = body->AddComponent<TruckTrailer>();
   tow->towingVehicle = parts.controller;

@@ -16,8 +16,8 @@ bool Has(const std::string& text, const std::string& part) { return text.find(pa
 
 void Wall(const char* name, glm::vec3 at, glm::vec3 size) {
   GameObject* wall = GameObject::Create(name);
-  wall->transform()->localPosition = at;
-  wall->AddComponent<BoxCollider>()->size = size;
+  wall->transform()->SetLocalPosition(at);
+  wall->AddComponent<BoxCollider>()->SetSize(size);
 }
 
 // A yard: the manager with its two gear indicators, a bus facing +z, a target straight ahead, one
@@ -31,10 +31,10 @@ void BuildYard() {
   bus.controller->forwardGearIndicator = [] { return PlayManager::instance->GFI.get(); };
   bus.controller->reverseGearIndicator = [] { return PlayManager::instance->GBI.get(); };
 
-  GameObject::Create("Ahead")->transform()->localPosition = {0.0f, 0.0f, 80.0f};
-  GameObject::Create("BehindWall")->transform()->localPosition = {0.0f, 0.0f, 200.0f};
+  GameObject::Create("Ahead")->transform()->SetLocalPosition({0.0f, 0.0f, 80.0f});
+  GameObject::Create("BehindWall")->transform()->SetLocalPosition({0.0f, 0.0f, 200.0f});
   Wall("Wall", {0.0f, 5.0f, 140.0f}, {30.0f, 10.0f, 4.0f});
-  GameObject::Create("Pen")->transform()->localPosition = {-300.0f, 0.0f, 0.0f};
+  GameObject::Create("Pen")->transform()->SetLocalPosition({-300.0f, 0.0f, 0.0f});
   Wall("PenN", {-300.0f, 5.0f, 30.0f}, {64.0f, 10.0f, 4.0f});
   Wall("PenS", {-300.0f, 5.0f, -30.0f}, {64.0f, 10.0f, 4.0f});
   Wall("PenE", {-270.0f, 5.0f, 0.0f}, {4.0f, 10.0f, 64.0f});

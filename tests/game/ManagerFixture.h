@@ -132,7 +132,7 @@ private:
 
     for (int i = 0; i < shape.spawnPoints; ++i) {
       GameObject* s = Make("SpawnPoints" + std::to_string(i));
-      s->transform()->localPosition = {100.0f * static_cast<float>(i + 1), 0, 0};
+      s->transform()->SetLocalPosition({100.0f * static_cast<float>(i + 1), 0, 0});
       p.SpawnPoints.push_back(s);
     }
     for (int i = 0; i < shape.vehicles; ++i) {

@@ -27,9 +27,9 @@ protected:
   void SetUp() override {
     ManagerFixture::SetUp();
     shape.tweak = [this](PlayManager& p) {
-      p.playerTruck.front()->transform()->localPosition = {5, 0, 5};
+      p.playerTruck.front()->transform()->SetLocalPosition({5, 0, 5});
       GameObject* go = GameObject::Create("Showroom");
-      go->transform()->localPosition = {15, 2, 5};
+      go->transform()->SetLocalPosition({15, 2, 5});
       orbit = go->AddComponent<CamRotation>();
     };
   }
@@ -126,17 +126,17 @@ TEST_F(Scripts, LookAtObjectFacesItsTargetOrElseTheMainCamera) {
   LookAtObject* toCamera = nullptr;
   LookAtObject* toTarget = nullptr;
   Build([&] {
-    MainCamera()->transform()->localPosition = {0, 0, 10};
+    MainCamera()->transform()->SetLocalPosition({0, 0, 10});
     toCamera = GameObject::Create("Sign")->AddComponent<LookAtObject>();
     toTarget = GameObject::Create("Board")->AddComponent<LookAtObject>();
     toTarget->Target = GameObject::Create("Spot")->transform();
-    toTarget->Target->localPosition = {10, 0, 0};
+    toTarget->Target->SetLocalPosition({10, 0, 0});
   });
   Frames(1);
   EXPECT_TRUE(Near(toCamera->transform()->forward(), {0, 0, 1}));
   EXPECT_TRUE(Near(toTarget->transform()->forward(), {1, 0, 0}));
 
-  toTarget->Target->localPosition = {0, 0, -10};
+  toTarget->Target->SetLocalPosition({0, 0, -10});
   Frames(1);
   EXPECT_TRUE(Near(toTarget->transform()->forward(), {0, 0, -1}));
 }
@@ -156,7 +156,7 @@ TEST_F(Scripts, FreeLookTurnsWhileTheRightButtonIsHeldAndStopsShortOfStraightUp)
   // Mouse moves without the button: nothing.
   Input::MoveMouse({10, 0});
   Frames(1);
-  EXPECT_EQ(look->transform()->localRotation, glm::quat(1, 0, 0, 0));
+  EXPECT_EQ(look->transform()->localRotation(), glm::quat(1, 0, 0, 0));
 
   // Right button: 2 units right, 3 up = 10 degrees of yaw, 15 of pitch (looking up).
   Input::SetMouseButton(1, true);
@@ -180,7 +180,7 @@ TEST_F(Scripts, FreeLookTurnsWhileTheRightButtonIsHeldAndStopsShortOfStraightUp)
   // U: the overview height.
   Input::SetKey(KeyCode::U, true);
   Frames(1);
-  EXPECT_EQ(look->transform()->localPosition, glm::vec3(0, 3500, 0));
+  EXPECT_EQ(look->transform()->localPosition(), glm::vec3(0, 3500, 0));
 }
 
 TEST_F(Scripts, RotateSpinsAboutItsOwnAxes) {

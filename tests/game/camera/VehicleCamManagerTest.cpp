@@ -115,14 +115,14 @@ TEST_F(DrivingCameras, EachViewPlacesTheCameraAndSetsTheHudCode) {
   // 3 cockpit: the marker's local pose, mirror off, normal HUD.
   cameras().ChangeCamera();
   const Transform* cockpit = busTransform->Find("CockpitCamera");
-  EXPECT_EQ(rig().localPosition, cockpit->localPosition);
+  EXPECT_EQ(rig().localPosition(), cockpit->localPosition());
   EXPECT_EQ(lens().fieldOfView, 60.0f);
   EXPECT_FALSE(fittings.MirrorObject->activeSelf());
   EXPECT_EQ(pm().CameraCount, 0);
 
   // 4 wheel.
   cameras().ChangeCamera();
-  EXPECT_EQ(rig().localPosition, busTransform->Find("WheelCameraMount")->localPosition);
+  EXPECT_EQ(rig().localPosition(), busTransform->Find("WheelCameraMount")->localPosition());
 
   // 6 orbit: detached, orbit camera on the bus at the bus's own distance.
   cameras().ChangeCamera();

@@ -133,14 +133,14 @@ TEST_P(ControlCode, StoresTheModeAndSetsMarkersSteeringAndTheControlGroup) {
   Open(row.scene);
   pm().PauseGame = row.pausedBefore;
   pm().SteeringGet = row.steeringBefore;
-  Obj("shache").transform()->localPosition = {7, 8, 9};
+  Obj("shache").transform()->SetLocalPosition({7, 8, 9});
 
   pm().PanelSettings(row.code);
 
   EXPECT_EQ(PlayerPrefs::GetInt("ControlsSet"), row.stored);
   EXPECT_EQ(Shown({"SteerOn", "TouchOn", "AccelerometerOn"}), row.markersOn);
   EXPECT_EQ(pm().SteeringGet, row.steeringAfter);
-  EXPECT_EQ(Obj("shache").transform()->localPosition, glm::vec3(row.shacheX, 8, 9));
+  EXPECT_EQ(Obj("shache").transform()->localPosition(), glm::vec3(row.shacheX, 8, 9));
   EXPECT_TRUE(On("SettingPanel"));
   EXPECT_EQ(On("PausePanel"), row.pausedBefore);
 }

@@ -108,7 +108,7 @@ TEST_F(StartSequence, CreationMeasuresTheScreenAndAppliesStoredPrices) {
   PlayerPrefs::SetInt("Truck0", -1);
   shape.vehicles = 3;
   shape.tweak = [](PlayManager& p) {
-    p.bottomUI->localPosition = {5, 6, 7};
+    p.bottomUI->SetLocalPosition({5, 6, 7});
     p.GearUp = false;
   };
   Open("garage");

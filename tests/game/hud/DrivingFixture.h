@@ -119,7 +119,7 @@ private:
     p.Meter4 = Make("Meter4", hud);
     p.bottomUI_bottomParent = Make("bottomUI_bottomParent", hud)->transform();
     p.bottomUI_topParent = Make("bottomUI_topParent", hud)->transform();
-    p.bottomUI_topParent->localPosition = {0.0f, 300.0f, 0.0f};
+    p.bottomUI_topParent->SetLocalPosition({0.0f, 300.0f, 0.0f});
     p.bottomUI = Make("bottomUI", p.bottomUI_bottomParent->gameObject())->transform();
     p.GFI = Make("GFI", hud);
     p.GBI = Make("GBI", hud, false);
@@ -144,7 +144,7 @@ private:
     // One city with one job.
     Missions job;
     job._dropPoint = Make("Drop_11")->transform();
-    job._dropPoint->localPosition = kDrop;
+    job._dropPoint->SetLocalPosition(kDrop);
     job._timers = kJobSeconds;
     job._cashPoints = kJobPay;
     jobs->_gmMissionsLevels = {GameLevels{0.0f, {job}}};
@@ -161,17 +161,17 @@ private:
     GameObject* root = parts.root;
     auto* fittings = root->AddComponent<ManagerOnTruck>();
     fittings->InView = Make("InView", root)->transform();
-    fittings->InView->localPosition = {-0.6f, 2.6f, 4.7f};
+    fittings->InView->SetLocalPosition({-0.6f, 2.6f, 4.7f});
     fittings->MirrorObject = Make("MirrorObject", root, false);
     fittings->PassangerView = Make("PassangerView", root);
-    fittings->PassangerView->transform()->localPosition = {0.0f, 3.0f, -4.0f};
+    fittings->PassangerView->transform()->SetLocalPosition({0.0f, 3.0f, -4.0f});
     fittings->Driver = Make("Driver", root);
     auto* lamps = root->AddComponent<LightManager>();
     for (const char* name : {"IndicatorFL", "IndicatorRL"}) lamps->LightLeft.push_back(Make(name, root, false));
     for (const char* name : {"IndicatorFR", "IndicatorRR"}) lamps->LightRight.push_back(Make(name, root, false));
     if (shape.wheel) {
       GameObject* mount = Make("WheelCameraMount", root);
-      mount->transform()->localPosition = {1.6f, 0.8f, 2.5f};
+      mount->transform()->SetLocalPosition({1.6f, 0.8f, 2.5f});
       mount->AddComponent<WheelCameraMount>();
     }
     p.playerTruck.push_back(root);

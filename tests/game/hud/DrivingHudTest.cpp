@@ -149,15 +149,15 @@ TEST_F(DrivingHud, TheCabLayoutAndTheNormalLayout) {
   Open();
   Transform& bar = *pm().bottomUI;
   ManagerOnTruck& fittings = *bus().GetComponent<ManagerOnTruck>();
-  bar.localPosition = {30.0f, 40.0f, 5.0f};
-  bar.localScale = glm::vec3(2.0f);
+  bar.SetLocalPosition({30.0f, 40.0f, 5.0f});
+  bar.SetLocalScale(glm::vec3(2.0f));
 
   pm().CameraCount = 6;
   pm().PauseGame = true;  // the cab layout holds while paused
   Frames(1);
   EXPECT_EQ(bar.parent(), pm().bottomUI_topParent.get());
-  EXPECT_EQ(bar.localScale, glm::vec3(1.0f));
-  EXPECT_EQ(bar.localPosition.y, 0.0f);
+  EXPECT_EQ(bar.localScale(), glm::vec3(1.0f));
+  EXPECT_EQ(bar.localPosition().y, 0.0f);
   EXPECT_EQ(pm().origPos, glm::vec3(30.0f, 40.0f, 5.0f));
   EXPECT_FALSE(On(pm().Meter2));
   EXPECT_FALSE(On(pm().Meter4));
@@ -176,7 +176,7 @@ TEST_F(DrivingHud, TheCabLayoutAndTheNormalLayout) {
   pm().MiniMap->SetActive(false);
   Frames(1);
   EXPECT_EQ(bar.parent(), pm().bottomUI_bottomParent.get());
-  EXPECT_EQ(bar.localPosition, glm::vec3(30.0f, 40.0f, 5.0f));
+  EXPECT_EQ(bar.localPosition(), glm::vec3(30.0f, 40.0f, 5.0f));
   EXPECT_TRUE(On(pm().Meter2) && On(pm().Meter4) && On(pm().MiniMap));
   EXPECT_TRUE(fittings.Driver->activeSelf());
 }

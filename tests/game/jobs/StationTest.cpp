@@ -130,13 +130,13 @@ TEST_F(Stations, AStationActsOncePerStop) {
   zone->transform()->SetPositionAndRotation(CityMap::Local(0, 700.0f, 0.0f), CityMap::Facing(0));
   auto* stays = zone->AddComponent<BodyStays>();
   auto* box = zone->AddComponent<BoxCollider>();
-  box->size = {10.0f, 4.0f, 24.0f};
-  box->center = {0.0f, 2.0f, 0.0f};
+  box->SetSize({10.0f, 4.0f, 24.0f});
+  box->SetCenter({0.0f, 2.0f, 0.0f});
   box->isTrigger = true;
   zone->AddComponent<MissionSelectTrigger>()->_currentCityIndex = 2;
   GameObject* second = GameObject::Create("SecondBody", Bus().transform());
   second->tag = "mainTruck";
-  second->AddComponent<BoxCollider>()->size = {2.0f, 2.0f, 2.0f};
+  second->AddComponent<BoxCollider>()->SetSize({2.0f, 2.0f, 2.0f});
 
   Controller().Place(zone->transform()->position(), zone->transform()->rotation());
   Steps(2);

@@ -86,8 +86,8 @@ protected:
       auto* a = go->AddComponent<ScreenAdaptor>();
       a->openAdaptor = open;
       a->adjustPos = adjustPos;
-      go->transform()->localScale = {0.5f, 0.5f, 2.0f};
-      go->transform()->localPosition = {100.0f, 50.0f, 3.0f};
+      go->transform()->SetLocalScale({0.5f, 0.5f, 2.0f});
+      go->transform()->SetLocalPosition({100.0f, 50.0f, 3.0f});
       t = go->transform();
     });
     Frames(1);
@@ -104,43 +104,43 @@ TEST_F(ScreenAdaptorStart, AReferenceScreenInEitherOrientationChangesNothing) {
   for (auto [w, h] : {std::pair{1280, 720}, std::pair{720, 1280}}) {
     UseScreen(w, h);
     Transform& t = Element(true, true);
-    EXPECT_EQ(t.localScale, glm::vec3(0.5f, 0.5f, 2.0f));
-    EXPECT_EQ(t.localPosition, glm::vec3(100, 50, 3));
+    EXPECT_EQ(t.localScale(), glm::vec3(0.5f, 0.5f, 2.0f));
+    EXPECT_EQ(t.localPosition(), glm::vec3(100, 50, 3));
   }
 }
 
 TEST_F(ScreenAdaptorStart, A16By9ScreenLargerThanTheReferenceSetsTheScaleToOne) {
   UseScreen(1920, 1080);
   Transform& t = Element(true, true);
-  EXPECT_EQ(t.localScale, glm::vec3(1.0f, 1.0f, 2.0f));
-  EXPECT_EQ(t.localPosition, glm::vec3(100, 50, 3));
+  EXPECT_EQ(t.localScale(), glm::vec3(1.0f, 1.0f, 2.0f));
+  EXPECT_EQ(t.localPosition(), glm::vec3(100, 50, 3));
 }
 
 TEST_F(ScreenAdaptorStart, AWideScreenReplacesTheScaleAndScalesThePosition) {
   UseScreen(2340, 1080);
   Transform& t = Element(true, true);
-  EXPECT_EQ(t.localScale, glm::vec3(1.21875f, 1.21875f, 2.0f));
-  EXPECT_EQ(t.localPosition, glm::vec3(121.875f, 60.9375f, 3.0f));
+  EXPECT_EQ(t.localScale(), glm::vec3(1.21875f, 1.21875f, 2.0f));
+  EXPECT_EQ(t.localPosition(), glm::vec3(121.875f, 60.9375f, 3.0f));
 
   Transform& unmoved = Element(true, false);
-  EXPECT_EQ(unmoved.localScale, glm::vec3(1.21875f, 1.21875f, 2.0f));
-  EXPECT_EQ(unmoved.localPosition, glm::vec3(100, 50, 3));
+  EXPECT_EQ(unmoved.localScale(), glm::vec3(1.21875f, 1.21875f, 2.0f));
+  EXPECT_EQ(unmoved.localPosition(), glm::vec3(100, 50, 3));
 }
 
 TEST_F(ScreenAdaptorStart, AClosedAdaptorOrAnUnmeasuredScreenChangesNothing) {
   UseScreen(2340, 1080);
   Transform& closed = Element(false, true);
-  EXPECT_EQ(closed.localScale, glm::vec3(0.5f, 0.5f, 2.0f));
-  EXPECT_EQ(closed.localPosition, glm::vec3(100, 50, 3));
+  EXPECT_EQ(closed.localScale(), glm::vec3(0.5f, 0.5f, 2.0f));
+  EXPECT_EQ(closed.localPosition(), glm::vec3(100, 50, 3));
 
   DeviceUtil::Reset();  // as in a process where Init has not run
   Transform& unmeasured = Element(true, true);
-  EXPECT_EQ(unmeasured.localScale, glm::vec3(0.5f, 0.5f, 2.0f));
+  EXPECT_EQ(unmeasured.localScale(), glm::vec3(0.5f, 0.5f, 2.0f));
 
   UseScreen(0, 0);
   Transform& zero = Element(true, true);
-  EXPECT_EQ(zero.localScale, glm::vec3(0.5f, 0.5f, 2.0f));
-  EXPECT_EQ(zero.localPosition, glm::vec3(100, 50, 3));
+  EXPECT_EQ(zero.localScale(), glm::vec3(0.5f, 0.5f, 2.0f));
+  EXPECT_EQ(zero.localPosition(), glm::vec3(100, 50, 3));
 }
 
 }  // namespace

@@ -81,9 +81,9 @@ class TransformTest : public TestWorld {};
 TEST_F(TransformTest, WorldPoseComposesThroughParents) {
   GameObject* parent = GameObject::Create("p");
   GameObject* child = GameObject::Create("c", parent->transform());
-  parent->transform()->localPosition = {10, 0, 0};
+  parent->transform()->SetLocalPosition({10, 0, 0});
   parent->transform()->SetLocalEulerAngles({0, 90, 0});
-  child->transform()->localPosition = {0, 0, 5};
+  child->transform()->SetLocalPosition({0, 0, 5});
   const glm::vec3 p = child->transform()->position();
   EXPECT_NEAR(p.x, 15, 1e-4);
   EXPECT_NEAR(p.z, 0, 1e-4);

@@ -90,7 +90,7 @@ TEST_F(RendererTest, WorldBoundsHoldTheTurnedAndScaledLocalBox) {
   Renderer* r = MakeNode("Box");
   r->localBounds = Bounds{glm::vec3(1.0f, 0.0f, 0.0f), glm::vec3(2.0f, 1.0f, 1.0f)};
   r->transform()->SetPosition(glm::vec3(10.0f, 0.0f, 0.0f));
-  r->transform()->localScale = glm::vec3(2.0f);
+  r->transform()->SetLocalScale(glm::vec3(2.0f));
   r->transform()->SetEulerAngles(glm::vec3(0.0f, 90.0f, 0.0f));
   const Bounds b = r->bounds();
   // Local +x turns to world -z under a 90 degree yaw.

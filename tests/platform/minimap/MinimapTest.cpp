@@ -14,7 +14,7 @@ protected:
   void Scene() {
     Build([&] {
       place = GameObject::Create("MapTransform");
-      place->transform()->localPosition = {1500, -1, 1500};
+      place->transform()->SetLocalPosition({1500, -1, 1500});
       GameObject* ui = GameObject::Create("MiniMap");
       panel = ui->AddComponent<RectTransform>();
       panel->anchorMin = {0.78f, 0.62f};
@@ -25,7 +25,7 @@ protected:
       map->cameraHeight = [this] { return height; };
       truck = GameObject::Create("Player");
       pick = GameObject::Create("PickPoint0");
-      pick->transform()->localPosition = {20, 0, 40};
+      pick->transform()->SetLocalPosition({20, 0, 40});
       item = pick->AddComponent<MinimapItem>();
     });
     Frames(1);
@@ -44,12 +44,12 @@ TEST_F(MinimapTest, PlaneGoesToTheGivenPlaceAndCameraFollowsTheTargetAtTheGivenH
   ASSERT_TRUE(map->mapPlane);
   EXPECT_EQ(map->mapPlane->transform()->position(), glm::vec3(1500, -1, 1500));
   // Moving the place later does not move the plane: it is read when the plane is made.
-  place->transform()->localPosition = {0, 0, 0};
+  place->transform()->SetLocalPosition({0, 0, 0});
   ASSERT_TRUE(map->mapCamera);
   EXPECT_EQ(GameObject::FindWithTag("miniMapCamera"), map->mapCamera->gameObject());
 
   map->SetTarget(truck);
-  truck->transform()->localPosition = {300, 2, -40};
+  truck->transform()->SetLocalPosition({300, 2, -40});
   Frames(1);
   EXPECT_EQ(map->mapCamera->transform()->position(), glm::vec3(300, 1, -40));
   EXPECT_GT(glm::dot(map->mapCamera->transform()->forward(), glm::vec3(0, -1, 0)), 0.999f);
@@ -63,7 +63,7 @@ TEST_F(MinimapTest, PlaneGoesToTheGivenPlaceAndCameraFollowsTheTargetAtTheGivenH
 
   // Re-parented under the vehicle, as the game does, it still follows in world space.
   map->mapCamera->transform()->SetParent(truck->transform());
-  truck->transform()->localPosition = {310, 2, -40};
+  truck->transform()->SetLocalPosition({310, 2, -40});
   Frames(1);
   EXPECT_EQ(map->mapCamera->transform()->position(), glm::vec3(310, map->defaultHeight, -40));
 }
@@ -89,7 +89,7 @@ TEST_F(MinimapTest, ItemIconShowsHidesApartFromItsObjectAndIsDestroyedAtOnce) {
   ASSERT_NE(icon, nullptr);
   EXPECT_EQ(icon->transform()->parent(), map->iconLayer.get());
   EXPECT_TRUE(item->iconVisible());
-  EXPECT_EQ(icon->transform()->localPosition, glm::vec3(10, 20, 0));  // 20, 40 m at 0.5 px/m
+  EXPECT_EQ(icon->transform()->localPosition(), glm::vec3(10, 20, 0));  // 20, 40 m at 0.5 px/m
 
   // A pick point switched off with its item still shown: no icon; back on: the icon again.
   pick->SetActive(false);

@@ -53,7 +53,7 @@ TEST_F(PhysicsTest, ColliderGroupOfOneBodyIsPushedOutOnceNotOncePerCollider) {
   for (int i = 0; i < 4; ++i)
     Box("part" + std::to_string(i), {0, 0, float(i) - 1.5f}, {1, 1, 1}, false, false, car->transform());
   Box("wall", {5, 0, 0}, {1, 4, 10}, false, false);
-  car->transform()->localPosition = {4.2f, 0, 0};  // 0.2 deep in the wall
+  car->transform()->SetLocalPosition({4.2f, 0, 0});  // 0.2 deep in the wall
   body->velocity = {0, 0, 0};
   Step();
   EXPECT_NEAR(car->transform()->position().x, 4.0f, 1e-3f);
@@ -75,7 +75,7 @@ TEST_F(PhysicsTest, KinematicBodyIsHeldAndStartsAgainFromRest) {
   // A kinematic body moved by its transform still makes trigger enters.
   Box("zone", {20, 0, 0}, {4, 4, 4}, true, false);
   body->SetKinematic(true);
-  car->transform()->localPosition = {20, 0, 0};
+  car->transform()->SetLocalPosition({20, 0, 0});
   Step();
   EXPECT_EQ(Take().front(), "car:Enter:zone");
 }

@@ -51,9 +51,9 @@ protected:
   GameObject* Box(const std::string& name, glm::vec3 pos, glm::vec3 size, bool trigger, bool body,
                   Transform* parent = nullptr) {
     GameObject* go = GameObject::Create(name, parent);
-    go->transform()->localPosition = pos;
+    go->transform()->SetLocalPosition(pos);
     auto* c = go->AddComponent<BoxCollider>();
-    c->size = size;
+    c->SetSize(size);
     c->isTrigger = trigger;
     if (body) go->AddComponent<Rigidbody>();
     go->AddComponent<PhysicsProbe>();
@@ -61,8 +61,8 @@ protected:
   }
   GameObject* Ball(const std::string& name, glm::vec3 pos, float radius, bool body) {
     GameObject* go = GameObject::Create(name);
-    go->transform()->localPosition = pos;
-    go->AddComponent<SphereCollider>()->radius = radius;
+    go->transform()->SetLocalPosition(pos);
+    go->AddComponent<SphereCollider>()->SetRadius(radius);
     if (body) go->AddComponent<Rigidbody>();
     go->AddComponent<PhysicsProbe>();
     return go;

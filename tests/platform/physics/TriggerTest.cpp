@@ -13,14 +13,14 @@ TEST_F(PhysicsTest, EnterAndStayInTheSameStepThenStayThenExitOnLeaving) {
   Step();
   EXPECT_TRUE(Take().empty());
 
-  car->transform()->localPosition = {1, 0, 0};  // moved by its transform, as a teleport does
+  car->transform()->SetLocalPosition({1, 0, 0});  // moved by its transform, as a teleport does
   Step();
   // The entering (non-trigger) side is told first, then the trigger; enters before stays.
   EXPECT_EQ(Take(), (Journal{"car:Enter:zone", "zone:Enter:car", "car:Stay:zone", "zone:Stay:car"}));
   Step();
   EXPECT_EQ(Take(), (Journal{"car:Stay:zone", "zone:Stay:car"}));
 
-  car->transform()->localPosition = {10, 0, 0};
+  car->transform()->SetLocalPosition({10, 0, 0});
   Step();
   EXPECT_EQ(Take(), (Journal{"car:Exit:zone", "zone:Exit:car"}));
   Step();

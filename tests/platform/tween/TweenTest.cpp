@@ -84,8 +84,8 @@ TEST_F(TweenTest, ForwardPlayMovesItsPropertyOverTheDurationAndCompletesOnceInIt
     float end;
   };
   const std::vector<Case> cases = {
-      {TweenProperty::LocalPosition, [](GameObject* g) { return g->transform()->localPosition.y; }, 20.0f},
-      {TweenProperty::LocalScale, [](GameObject* g) { return g->transform()->localScale.z; }, 30.0f},
+      {TweenProperty::LocalPosition, [](GameObject* g) { return g->transform()->localPosition().y; }, 20.0f},
+      {TweenProperty::LocalScale, [](GameObject* g) { return g->transform()->localScale().z; }, 30.0f},
       {TweenProperty::Alpha, [](GameObject* g) { return g->GetComponent<Image>()->color.a; }, 10.0f},
   };
   for (const Case& c : cases) {
@@ -125,7 +125,7 @@ TEST_F(TweenTest, BackwardPlayReachingTheStartFiresTheRewindEventWhenTheTweenHas
   EXPECT_EQ(rewinds, 0);
   Frames(1);
   EXPECT_EQ(rewinds, 1);
-  EXPECT_EQ(t->transform()->localPosition, glm::vec3(0.0f));
+  EXPECT_EQ(t->transform()->localPosition(), glm::vec3(0.0f));
   EXPECT_EQ(completes, 1);
 
   // Without a rewind event the same play simply stops at the start.
@@ -168,7 +168,7 @@ TEST_F(TweenTest, RewindAndRestartJumpToTheStartAtOnceAndFireNothing) {
   Frames(15);
 
   t->Rewind();
-  EXPECT_EQ(t->transform()->localPosition, glm::vec3(0.0f));  // before any further frame
+  EXPECT_EQ(t->transform()->localPosition(), glm::vec3(0.0f));  // before any further frame
   EXPECT_FALSE(t->isPlaying());
   Frames(40);
   EXPECT_FLOAT_EQ(t->progress(), 0.0f);
@@ -176,7 +176,7 @@ TEST_F(TweenTest, RewindAndRestartJumpToTheStartAtOnceAndFireNothing) {
   t->PlayForward();
   Frames(30);
   t->Restart();
-  EXPECT_EQ(t->transform()->localPosition, glm::vec3(0.0f));
+  EXPECT_EQ(t->transform()->localPosition(), glm::vec3(0.0f));
   EXPECT_TRUE(t->isPlaying());
   Frames(30);
   EXPECT_EQ(completes, 2);
@@ -327,11 +327,11 @@ TEST_F(TweenTest, TheWidgetKitPositionTweenSlidesInAndOutOnUnscaledTime) {
 
   slide->PlayForward();
   Frames(15);
-  EXPECT_EQ(popup->transform()->localPosition, glm::vec3(0.0f));
+  EXPECT_EQ(popup->transform()->localPosition(), glm::vec3(0.0f));
   slide->PlayBackwards();
   EXPECT_EQ(slide->direction(), TweenDirection::Backwards);
   Frames(15);
-  EXPECT_EQ(popup->transform()->localPosition, glm::vec3(0.0f, -800.0f, 0.0f));
+  EXPECT_EQ(popup->transform()->localPosition(), glm::vec3(0.0f, -800.0f, 0.0f));
 }
 
 }  // namespace

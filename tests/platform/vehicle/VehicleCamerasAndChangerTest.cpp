@@ -140,7 +140,7 @@ TEST_P(TrailerTest, MassFollowsReverseIndicatorAndTowingSpeed) {
     GameObject* body = GameObject::Create("Trailer", truck.root->transform());
     body->AddComponent<Rigidbody>()->SetKinematic(true);
     GameObject* com = GameObject::Create("Com1", body->transform());
-    com->transform()->localPosition = {0, 1, -2};
+    com->transform()->SetLocalPosition({0, 1, -2});
     trailer = body->AddComponent<TruckTrailer>();
     trailer->towingVehicle = truck.controller;
     trailer->COM = com->transform();

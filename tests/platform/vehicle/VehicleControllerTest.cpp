@@ -248,8 +248,8 @@ TEST_F(VehicleTest, StopsAtASolidColliderAndReportsTheContacts) {
   VehicleParts v = Vehicle();
   auto* rec = v.root->AddComponent<Recorder>();
   GameObject* wall = GameObject::Create("building");
-  wall->transform()->localPosition = {0, 5, 60};
-  wall->AddComponent<BoxCollider>()->size = {30, 10, 4};
+  wall->transform()->SetLocalPosition({0, 5, 60});
+  wall->AddComponent<BoxCollider>()->SetSize({30, 10, 4});
   v.controller->SetPedal(1.0f);
   Seconds(10.0f);
   // Wall face at z 58; the body reaches 5.5 ahead of the root.
@@ -266,9 +266,9 @@ TEST_F(VehicleTest, BuiltVehicleHasTaggedWheelsAndBodyThatEnterZones) {
   EXPECT_EQ(v.bodyCollider->transform()->parent()->parent(), v.root->transform());
   EXPECT_EQ(v.root->tag, "Player");
   GameObject* zone = GameObject::Create("station");
-  zone->transform()->localPosition = {0, 2, 0};
+  zone->transform()->SetLocalPosition({0, 2, 0});
   auto* box = zone->AddComponent<BoxCollider>();
-  box->size = {10, 4, 18};
+  box->SetSize({10, 4, 18});
   box->isTrigger = true;
   auto* rec = zone->AddComponent<Recorder>();
   Frames(3);
