@@ -167,3 +167,25 @@ TEST_F(PhysicsTest, SimulatedTriggerReachesBothSidesInStepOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// A figure that walks itself (its trigger on its own kinematic body) into a zone hears of it
+// before the zone does, even when the zone was registered first and rides on another body.
+TEST_F(PhysicsTest, OfTwoTriggersTheOneOnItsOwnBodyIsToldFirst) {
+  GameObject* bus = GameObject::Create("bus");
+  bus->AddComponent<Rigidbody>()->SetKinematic(true);
+  Box("node", {0, 0, 0}, {1, 1, 1}, true, false, bus->transform());
+  GameObject* figure = Box("figure", {5, 0, 0}, {1, 1, 1}, true, true);
+  figure->GetComponent<Rigidbody>()->SetKinematic(true);
+  Step();
+  Take();
+  figure->transform()->SetLocalPosition({0, 0, 0});
+  Step();
+  const std::vector<std::string> told = Take();
+  ASSERT_GE(told.size(), 2u);
+  EXPECT_EQ(told[0], "figure:Enter:node");
+  EXPECT_EQ(told[1], "node:Enter:figure");
+}
+
+}  // namespace
