@@ -66,10 +66,8 @@ PlayScript PlayScript::Load(const std::filesystem::path& path, const StepTable& 
   std::string text;
   try {
     text = Assets::ReadFile(path);
-  } catch (const AssetError& e) {
-    const std::string why = e.what();
-    const std::string reason = why.substr(why.rfind(": cannot be read: ") + 18);
-    throw ScriptError(0, "cannot read the script " + ScriptText::Clip(path.string()) + ": " + reason);
+  } catch (const UnreadableFile& e) {
+    throw ScriptError(0, "cannot read the script " + ScriptText::Clip(path.string()) + ": " + e.reason());
   }
   return Parse(path.string(), text, table);
 }

@@ -30,9 +30,7 @@ std::string Assets::Directory() {
 void Assets::SetDirectory(std::string dir) { overrideDir() = std::move(dir); }
 
 std::string Assets::ReadFile(const std::filesystem::path& path, std::uintmax_t limit) {
-  const auto fail = [&path](const std::string& why) -> AssetError {
-    return AssetError(path.string() + ": cannot be read: " + why);
-  };
+  const auto fail = [&path](const std::string& why) { return UnreadableFile(path.string(), why); };
   // Non-blocking, so that a pipe is refused rather than waited on.
   const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) {

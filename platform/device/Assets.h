@@ -11,6 +11,17 @@ public:
   using std::runtime_error::runtime_error;
 };
 
+// A file that could not be read at all; reason() is the why alone ("no such file").
+class UnreadableFile : public AssetError {
+public:
+  UnreadableFile(const std::string& path, std::string reason)
+      : AssetError(path + ": cannot be read: " + reason), reason_(std::move(reason)) {}
+  const std::string& reason() const { return reason_; }
+
+private:
+  std::string reason_;
+};
+
 // Data files under the assets folder (CITYDRIVE_ASSETS, else the source tree's assets/).
 class Assets {
 public:
@@ -19,8 +30,8 @@ public:
   static constexpr std::uintmax_t kMaxFileBytes = 16u << 20;
 
   // The bytes of a regular file (a link to one is fine) of at most `limit` bytes. Anything else
-  // (missing, unreadable, a directory, a device, a pipe, too large) throws AssetError
-  // "<path>: cannot be read: <why>" at once, without reading from it.
+  // (missing, unreadable, a directory, a device, a pipe, too large) throws UnreadableFile at
+  // once, without reading from it.
   static std::string ReadFile(const std::filesystem::path& path, std::uintmax_t limit = kMaxFileBytes);
 
   static std::string Directory();
