@@ -122,6 +122,8 @@ bool PlayerPrefs::HasUnsavedChanges() {
   return !s.marked.empty() || s.deleteAllMarked;
 }
 
+const std::string& PlayerPrefs::LastSaveError() { return S().lastError; }
+
 void PlayerPrefs::Use(std::unique_ptr<PrefsStore> store) {
   if (!store) store = std::make_unique<MemoryPrefsStore>();
   Flush();  // a failure here is logged; the old store's unsaved changes go with it

@@ -32,6 +32,8 @@ public:
   // nothing is left unwritten.
   static bool Flush();
   static bool HasUnsavedChanges();
+  // Why the latest flush could not write; empty once a flush has written everything.
+  static const std::string& LastSaveError();
 
   // Flushes to the current store, then replaces it and loads the new store's contents into memory.
   // A null store means a fresh memory store. Throws what the new store's LoadAll throws.
