@@ -194,6 +194,9 @@ public:
   void SpawnOnStart();
   void GetGold();
   void CurrentSelectTruck();
+  // The vehicle this scene drives: `CurrentTruck`, or vehicle 0 when the stored choice is not one
+  // of this scene's vehicles. Every read of the choice goes through it.
+  int DrivenTruck() const;
   void TruckPanelC();
   void GetMapTartget();
   void PlayerUpdate();

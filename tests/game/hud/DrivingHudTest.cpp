@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/hud/DrivingFixture.h"
 
 namespace {
@@ -134,6 +136,14 @@ TEST_F(DrivingHud, GoodsDamageChargesThePayShareLostAndCountsDamageFreeJobs) {
     pm().GetDamageFine();
     EXPECT_EQ(pm().GoodsDamage, 0.0f);
     EXPECT_EQ(PlayerPrefs::GetInt("Cautious5", -1), expected);
+  }
+
+  // The counter stops at the top of the int range instead of wrapping.
+  constexpr int kMax = std::numeric_limits<int>::max();
+  for (const auto& [stored, next] : {std::pair{kMax - 1, kMax}, {kMax, kMax}}) {
+    PlayerPrefs::SetInt("Cautious5", stored);
+    pm().GetDamageFine();
+    EXPECT_EQ(PlayerPrefs::GetInt("Cautious5"), next) << stored;
   }
 
   // No current job: nothing is charged.

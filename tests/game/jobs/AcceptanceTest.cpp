@@ -81,7 +81,9 @@ TEST_F(Acceptance, TheFirstJobOfBudapestCountsDownFromFourMinutes) {
 }
 
 TEST_F(Acceptance, TheGoodsConditionGrowsWithTheVehicle) {
-  const std::pair<int, float> cases[] = {{0, 100.0f}, {2, 140.0f}, {4, 180.0f}};
+  for (int i = 1; i < 5; ++i) pm().playerTruck.push_back(GameObject::Create("playerTruck" + std::to_string(i)));
+  // A stored choice this scene lacks drives vehicle 0, so its goods are vehicle 0's.
+  const std::pair<int, float> cases[] = {{0, 100.0f}, {2, 140.0f}, {4, 180.0f}, {9, 100.0f}, {-1, 100.0f}};
   for (const auto& [vehicle, condition] : cases) {
     pm().CurrentTruck = vehicle;
     pm().AcceptMission();
