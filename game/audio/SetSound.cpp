@@ -15,3 +15,7 @@ void SetSound::Awake() {
   ApplyStored(manager->Horn, "lastEffectValue");
   ApplyStored(manager->BGMusic, "lastMusicValue");
 }
+
+void SetSound::VisitSceneRefs(SceneRefVisitor& v) const {
+  v.Need("soundmanager", soundmanager);
+}

@@ -64,3 +64,8 @@ const MethodTable& SoundManager::Methods() const {
       MethodTable().Add("PlayHorn", &SoundManager::PlayHorn).Add("PlayMusic", &SoundManager::PlayMusic);
   return t;
 }
+
+void SoundManager::VisitSceneRefs(SceneRefVisitor& v) const {
+  v.Need("Horn", Horn);
+  v.Need("BGMusic", BGMusic);
+}
