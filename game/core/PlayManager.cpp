@@ -1,5 +1,8 @@
 #include "game/core/PlayManager.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "ads/networks/AdmobManagerInt.h"
 #include "ads/networks/FacebookAdManagerInt.h"
 #include "ads/networks/chart_Ads.h"
@@ -58,6 +61,12 @@ long long UsableIndex(const C& array, long long stored) {
 template <class T>
 T* Entry(const std::vector<Ref<T>>& array, long long index) {
   return InRange(array, index) ? array[static_cast<std::size_t>(index)].get() : nullptr;
+}
+
+// A stored counter plus one, added wide so that a value at the top of the int range stays there
+// instead of wrapping.
+int CountedUp(int stored) {
+  return static_cast<int>(std::min<long long>(static_cast<long long>(stored) + 1, std::numeric_limits<int>::max()));
 }
 
 // A read of a key that is written with its default when it is missing.
@@ -312,9 +321,9 @@ void PlayManager::SceneThree() {
 }
 
 void PlayManager::SceneThree_next() {
-  int pauseRetry = PlayerPrefs::GetInt("PauseRetry") + 1;
-  if (pauseRetry > 1) pauseRetry = 0;
-  PlayerPrefs::SetInt("PauseRetry", pauseRetry);
+  // Added wide: a stored value at the top of the int range goes back to 0 like any other above 1.
+  const long long pauseRetry = static_cast<long long>(PlayerPrefs::GetInt("PauseRetry")) + 1;
+  PlayerPrefs::SetInt("PauseRetry", pauseRetry > 1 ? 0 : static_cast<int>(pauseRetry));
 
   StoreScene(kHome);
 
@@ -701,7 +710,7 @@ void PlayManager::SpawnOnStart() {
   const int s = PlayerPrefs::GetInt("SpawnPoint");
 
   if (playerIns)
-    if (GameObject* vehicle = Entry(playerTruck, UsableIndex(playerTruck, CurrentTruck))) playerIns = vehicle;
+    if (GameObject* vehicle = Entry(playerTruck, DrivenTruck())) playerIns = vehicle;
   if (SpawnPoint)
     if (GameObject* place = Entry(SpawnPoints, UsableIndex(SpawnPoints, s))) SpawnPoint = place;
 
@@ -725,11 +734,13 @@ void PlayManager::CurrentSelectTruck() {
   // 1. Only the chosen vehicle is on; a stored choice this scene lacks shows vehicle 0.
   for (const auto& vehicle : playerTruck) SetOn(vehicle, false);
   PlayerPrefs::SetInt("ThisTruck", CurrentTruck);
-  if (GameObject* chosen = Entry(playerTruck, UsableIndex(playerTruck, CurrentTruck))) chosen->SetActive(true);
+  if (GameObject* chosen = Entry(playerTruck, DrivenTruck())) chosen->SetActive(true);
 
   // 2.
   playerIns = GameObject::FindWithTag("Player");
 }
+
+int PlayManager::DrivenTruck() const { return InRange(playerTruck, CurrentTruck) ? CurrentTruck : 0; }
 
 void PlayManager::TruckPanelC() {
   if (TruckPanel && TruckPanel->activeInHierarchy()) {
@@ -809,7 +820,7 @@ void PlayManager::AcceptMission() {
   // 3. The goods at full condition; a bigger vehicle carries more.
   if (Slider* goods = GoodsDamageSlider.get()) {
     goods->SetRange(goods->minValue(), 100.0f);
-    goods->SetRange(goods->minValue(), 100.0f + 20.0f * static_cast<float>(CurrentTruck));
+    goods->SetRange(goods->minValue(), 100.0f + 20.0f * static_cast<float>(DrivenTruck()));
     goods->SetValue(goods->maxValue());
   }
 
@@ -923,7 +934,7 @@ void PlayManager::GetDamageFine() {
     PlayerPrefs::SetInt("Cautious5", 0);
     return;
   }
-  PlayerPrefs::SetInt("Cautious5", PlayerPrefs::GetInt("Cautious5") + 1);
+  PlayerPrefs::SetInt("Cautious5", CountedUp(PlayerPrefs::GetInt("Cautious5")));
   // Five or more: the "Cautious5" report joins here with the achievements.
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/SceneRefs.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Sequence.h"
 #include "platform/ui/Widgets.h"
@@ -12,7 +13,7 @@ class MissionButtonScript;
 
 // The hub of every scene: panel references, play-state flags, the stored play state, the panel
 // switch and the scene loaders. Later parts of the game add their members to this class.
-class PlayManager : public Behaviour {
+class PlayManager : public Behaviour, public SceneRefs {
 public:
   // ---- scene-wide manager and scene flow
   static inline Ref<PlayManager> instance;
@@ -194,6 +195,9 @@ public:
   void SpawnOnStart();
   void GetGold();
   void CurrentSelectTruck();
+  // The vehicle this scene drives: `CurrentTruck`, or vehicle 0 when the stored choice is not one
+  // of this scene's vehicles. Every read of the choice goes through it.
+  int DrivenTruck() const;
   void TruckPanelC();
   void GetMapTartget();
   void PlayerUpdate();
@@ -239,6 +243,7 @@ public:
   void StartCameraUI();
 
   const MethodTable& Methods() const override;
+  void VisitSceneRefs(SceneRefVisitor& v) const override;
 
 private:
   void OnSignedIn();

@@ -15,7 +15,8 @@ static_assert(sizeof(int) == sizeof(std::int32_t), "stored ints are 32-bit");
 class PlayerPrefs {
 public:
   static bool HasKey(std::string_view key);
-  // A missing key, or one stored with another type, yields the default.
+  // A missing key, or one stored with another type, yields the default; so does a stored float
+  // that is not finite.
   static int GetInt(std::string_view key, int defaultValue = 0);
   static float GetFloat(std::string_view key, float defaultValue = 0.0f);
   static std::string GetString(std::string_view key, std::string_view defaultValue = {});

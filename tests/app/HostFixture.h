@@ -45,6 +45,14 @@ struct KeyWatcher : Behaviour {
   }
 };
 
+// Switches its own object off in the Update of the scene's third frame.
+struct HideInThirdFrame : Behaviour {
+  int frames = 0;
+  void Update() override {
+    if (++frames == 3) gameObject()->SetActive(false);
+  }
+};
+
 inline Button* AddButton(const char* name, Transform* parent, std::function<void()> onTap = {}) {
   auto* button = GameObject::Create(name, parent)->AddComponent<Button>();
   if (onTap) button->onClick.AddListener(std::move(onTap));
@@ -64,6 +72,8 @@ inline void BuildMenu() {
   AddButton("LinkButton", canvas, [] { Application::OpenURL("https://example.com/a\r"); });
   AddButton("LockedButton", canvas)->interactable = false;
   AddButton("HideMeButton", canvas, [] { GameObject::Find("Label")->SetActive(false); });
+  AddButton("FleetingButton", canvas, [] { Log::Info("fleeting pressed"); })
+      ->gameObject()->AddComponent<HideInThirdFrame>();
 
   GameObject* hidden = GameObject::Create("Hidden", canvas);
   AddButton("HiddenButton", hidden->transform());

@@ -94,9 +94,14 @@ TEST_F(HostFixture, TapsAndSlidesActOnlyOnWhatAPlayerCouldTouch) {
 }
 
 TEST_F(HostFixture, ATapOnAButtonHiddenBeforeItsFrameFails) {
-  // The check before the frame passes; the label's button is gone when the tap phase comes.
-  const Result r = Play("frames 1\ntap HideMeButton\nexpect inactive Label\n", {"--quiet"});
-  EXPECT_EQ(r.code, 0) << r.err;
+  // The check before the frame passes; the button hides itself in that frame's Update, before the
+  // tap phase comes.
+  const Result r = Play("frames 2\ntap FleetingButton\n", {"--quiet"});
+  EXPECT_EQ(r.code, 1) << r.err;
+  EXPECT_TRUE(Has(r.err, "test.play:2: FAILED: tap FleetingButton: the button of \"Canvas/FleetingButton\" could no "
+                         "longer be tapped when its frame came"))
+      << r.err;
+  EXPECT_FALSE(Has(r.out + r.err, "fleeting pressed"));
 }
 
 TEST_F(HostFixture, ExpectLogLooksOnlySinceThePreviousExpectLog) {

@@ -114,8 +114,8 @@ TEST_F(SqlitePrefsTest, ValuesSurviveAReopenExactly) {
   EXPECT_EQ(PlayerPrefs::GetInt("max"), std::numeric_limits<int>::max());
   for (std::size_t i = 0; i < std::size(floats); ++i) {
     const float back = PlayerPrefs::GetFloat("f" + std::to_string(i), 12345.0f);
-    if (std::isnan(floats[i]))
-      EXPECT_TRUE(std::isnan(back));
+    if (!std::isfinite(floats[i]))
+      EXPECT_TRUE(PlayerPrefs::HasKey("f" + std::to_string(i)) && back == 12345.0f) << i;  // no usable number
     else
       EXPECT_EQ(std::bit_cast<std::uint32_t>(back), std::bit_cast<std::uint32_t>(floats[i])) << i;
   }
