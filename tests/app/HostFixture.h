@@ -45,8 +45,12 @@ struct KeyWatcher : Behaviour {
   }
 };
 
+// Each button in a slot of its own along the bottom of the screen, so none covers another.
 inline Button* AddButton(const char* name, Transform* parent, std::function<void()> onTap = {}) {
-  auto* button = GameObject::Create(name, parent)->AddComponent<Button>();
+  static int slot = 0;
+  GameObject* go = GameObject::Create(name, parent);
+  go->AddComponent<RectTransform>()->Place({0.0f, 0.0f}, {80.0f, 40.0f}, {100.0f * static_cast<float>(slot++ % 12), 0.0f});
+  auto* button = go->AddComponent<Button>();
   if (onTap) button->onClick.AddListener(std::move(onTap));
   return button;
 }
