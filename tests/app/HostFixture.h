@@ -69,6 +69,15 @@ inline void BuildMenu() {
   AddButton("LockedButton", canvas)->interactable = false;
   AddButton("HideMeButton", canvas, [] { GameObject::Find("Label")->SetActive(false); });
 
+  // A button under a picture drawn after it, one that takes no taps, and one off the screen.
+  Button* under = AddButton("UnderButton", canvas);
+  GameObject* curtain = GameObject::Create("Curtain", canvas);
+  curtain->AddComponent<RectTransform>()->Place({0.0f, 0.0f}, {80.0f, 40.0f},
+                                                under->GetComponent<RectTransform>()->anchoredPosition());
+  curtain->AddComponent<Image>();
+  AddButton("GhostButton", canvas)->raycastTarget = false;
+  GameObject::Create("BareButton", canvas)->AddComponent<Button>();
+
   GameObject* hidden = GameObject::Create("Hidden", canvas);
   AddButton("HiddenButton", hidden->transform());
   hidden->SetActive(false);
