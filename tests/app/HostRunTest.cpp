@@ -65,6 +65,9 @@ TEST_F(HostFixture, TapsAndSlidesActOnlyOnWhatAPlayerCouldTouch) {
       {"tap HiddenButton", "\"Canvas/Hidden/HiddenButton\" is inactive"},
       {"tap LockedButton", "the button of \"Canvas/LockedButton\" is not interactable"},
       {"tap Label", "\"Canvas/Label\" has no button"},
+      {"tap UnderButton", "the button of \"Canvas/UnderButton\" is covered by \"Canvas/Curtain\""},
+      {"tap GhostButton", "nothing at the centre of \"Canvas/GhostButton\" ("},
+      {"tap BareButton", "\"Canvas/BareButton\" has no rectangle on the screen"},
       {"slide Label 1", "\"Canvas/Label\" has no slider"},
   };
   for (const auto& [step, why] : refused) {
