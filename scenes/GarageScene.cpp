@@ -46,4 +46,5 @@ void GarageScene::Build() {
   GameObject* driver = SceneKit::NodeAt("ShowroomDriver", turntable->gameObject(), {2.0f, 0.0f, 0.0f});
   driver->AddComponent<Animator>();
   driver->AddComponent<AnimatorIkCall>();
+  core.LayOutPages();
 }

@@ -81,4 +81,5 @@ void HomeScene::Build() {
   BuildCityMap(core);
 
   BuildShowroom();
+  core.LayOutPages();
 }

@@ -46,6 +46,8 @@ struct Place {
 
   int Whole(const json& object, const char* name) const {
     const json& v = Field(object, name);
+    // Digits beyond 64 bits read as a double: that is a whole number too large, not a wrong type.
+    if (v.is_number_float() && std::fabs(v.get<double>()) >= 0x1p63) Fail("field \"" + std::string(name) + "\" is too large");
     if (!v.is_number_integer()) WrongType(name, "a whole number", v);
     const long long n = v.get<long long>();
     if (n < -1000000 || n > 1000000) Fail("field \"" + std::string(name) + "\" is out of range");

@@ -13,7 +13,6 @@
 #include "platform/media/AudioClip.h"
 #include "platform/media/AudioSource.h"
 #include "platform/tween/Tween.h"
-#include "scenes/CoveredButton.h"
 #include "scenes/HideWhenPlayedBack.h"
 #include "scenes/SceneKit.h"
 
@@ -41,13 +40,14 @@ Tween* MakeTween(GameObject* go, TweenProperty property, const glm::vec3& from, 
 // A page that slides up into place; it sits where it ends.
 Tween* SlidingPage(const std::string& name, GameObject* parent, bool active = true) {
   GameObject* page = SceneKit::Node(name, parent, active);
-  page->AddComponent<RectTransform>();
+  page->AddComponent<RectTransform>()->Stretch();
   return MakeTween(page, TweenProperty::LocalPosition, kBelowScreen, glm::vec3(0.0f), kPageSeconds);
 }
 
-// A full-screen picture whose alpha the tween moves.
+// A full-screen picture whose alpha the tween moves; it lets taps through.
 Tween* Fade(const std::string& name, GameObject* parent, bool active, float from, float to, float seconds) {
   Image* image = SceneKit::Picture(name, parent, SceneKit::Art("fade_black"));
+  image->GetComponent<RectTransform>()->Stretch();
   if (!active) image->gameObject()->SetActive(false);
   return MakeTween(image->gameObject(), TweenProperty::Alpha, glm::vec3(from), glm::vec3(to), seconds);
 }
@@ -77,9 +77,11 @@ Slider* VolumeSlider(const std::string& name, GameObject* parent) {
   return slider;
 }
 
+}  // namespace
+
 // The full-screen fade (revealing the scene at start), the preview's reverse fade and the dim
 // behind the settings page, the store and the exit menu.
-void BuildFades(SceneCore& core) {
+void MenuPages::BuildFades(SceneCore& core) {
   UIAnimation& pages = *core.pages;
 
   pages.FadePanel = Fade("FadePanel", core.canvas, true, 1.0f, 0.0f, kFadeSeconds);
@@ -95,7 +97,11 @@ void BuildFades(SceneCore& core) {
   dim->onRewind.emplace();
   dim->onRewind->AddPersistentCall(&pages, "OnStoreToGarage");
   pages.FadeSettingPanel = dim;
+  // The dim takes the taps meant for the pages and the HUD under it.
+  dim->GetComponent<Image>()->raycastTarget = true;
 }
+
+namespace {
 
 // The groups on the panels they belong to; the home page is a banner of its own, since the
 // pick-up plays it away in the driving scene and nothing brings it back.
@@ -106,6 +112,7 @@ void BuildGroups(SceneCore& core, Kind kind) {
   pages.HomePage.push_back(SlidingPage("HomePage0", core.canvas));
   pages.Store.push_back(SlidingPage("Store0", pm.StorePanel.get()));
   pages.SettingsPage.push_back(SlidingPage("SettingsPage0", pm.SettingPanel.get()));
+  SceneKit::Backdrop(pages.SettingsPage.front()->gameObject());
 
   // The info page pops up on its own panel.
   pages.InfoPanel = MakeTween(pm.InfoPanel.get(), TweenProperty::LocalScale, glm::vec3(0.8f), glm::vec3(1.0f),
@@ -134,6 +141,7 @@ void BuildExitMenu(SceneCore& core) {
 
   Tween* menu = SlidingPage("ExitMenu0", core.canvas, false);
   GameObject* page = menu->gameObject();
+  SceneKit::Backdrop(page);
   page->AddComponent<HideWhenPlayedBack>();
   pages.ExitMenu.push_back(menu);
 
@@ -150,7 +158,7 @@ void BuildExitMenu(SceneCore& core) {
   random->ExitAd = SceneKit::Picture("ExitAd", promo);
   for (const char* art : {"exit_promo_0", "exit_promo_1", "exit_promo_2"})
     random->ExitAdImage.push_back(SceneKit::Art(art));
-  SceneKit::ButtonFor(page, &pm, "ExitToGame");
+  SceneKit::Arrange({SceneKit::ButtonFor(page, &pm, "ExitToGame")}, 1, {0.5f, 0.3f});
 }
 
 // The settings page's volume sliders and the sources they set: every scene has music and an
@@ -169,6 +177,12 @@ void BuildSound(SceneCore& core) {
 
   // Music on or off from the next scene on: it flips the play-at-start flag only.
   SceneKit::ButtonFor(page, manager, "PlayMusic");
+
+  // Sliders and the music switch in the middle, clear of the settings panel's own buttons above
+  // and the pause bar below.
+  SceneKit::Rect(pm.EffectSlider->gameObject())->Place({0.5f, 0.5f}, {400.0f, 40.0f}, {0.0f, 50.0f});
+  SceneKit::Rect(pm.MusicSlider->gameObject())->Place({0.5f, 0.5f}, {400.0f, 40.0f}, {0.0f, 0.0f});
+  SceneKit::Arrange(SceneKit::ButtonsOn(page), 1, {0.5f, 0.36f});
 }
 
 // Buttons for the page operations no code calls, on the pages a player sees them.
@@ -201,10 +215,7 @@ void BuildButtons(SceneCore& core, Kind kind) {
     case Kind::PlayOne: {
       // The HUD pauses through the settings page; its resume is the settings page's ExitToGame.
       GameObject* hud = pm.PlayPanel.get();
-      // Like the pause, neither is reachable under the end-of-job pages.
-      for (const char* op : {"GarageToSettings", "ExitOnButton"})
-        SceneKit::ButtonFor(hud, pages, op)->gameObject()->AddComponent<CoveredButton>()->pages = {
-            pm.TimeOutPanel, pm.GoodsPanel, pm.CompletePanel};
+      for (const char* op : {"GarageToSettings", "ExitOnButton"}) SceneKit::ButtonFor(hud, pages, op);
       break;
     }
   }
@@ -213,7 +224,6 @@ void BuildButtons(SceneCore& core, Kind kind) {
 }  // namespace
 
 void MenuPages::Build(SceneCore& core, SceneCore::Kind kind) {
-  BuildFades(core);
   BuildGroups(core, kind);
   BuildExitMenu(core);
   BuildSound(core);

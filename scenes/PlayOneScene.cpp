@@ -6,7 +6,6 @@
 #include "game/jobs/NewDropPoint.h"
 #include "game/jobs/TImerScript.h"
 #include "platform/engine/Transform.h"
-#include "scenes/CoveredButton.h"
 #include "scenes/SceneCore.h"
 #include "scenes/SceneKit.h"
 #include "scenes/playone/CityMap.h"
@@ -36,10 +35,7 @@ void PlayOneScene::Build() {
 
   // The driving HUD (code 1): pause, the controls group and the bottom bar.
   GameObject* hud = pm.PlayPanel.get();
-  Button* pauseButton = SceneKit::ButtonFor(hud, &pm, "PanelSettings", 4);
-  // The end-of-job pages lie over the HUD and are left only by their own buttons: the pause under
-  // them cannot be reached, as a resume could not bring them back. (The job page it can.)
-  pauseButton->gameObject()->AddComponent<CoveredButton>()->pages = {pm.TimeOutPanel, pm.GoodsPanel, pm.CompletePanel};
+  SceneKit::ButtonFor(hud, &pm, "PanelSettings", 4);
   pm.shache = SceneKit::NodeAt("shache", hud, {400.0f, -250.0f, 0.0f});
   GameObject* bottomParent = SceneKit::Node("bottomUI_bottomParent", hud);
   pm.bottomUI = SceneKit::Node("bottomUI", bottomParent)->transform();
@@ -68,9 +64,11 @@ void PlayOneScene::Build() {
   SceneKit::ButtonFor(pause, &pm, "SceneThree");
   SceneKit::ButtonFor(pause, &pm, "HomeCall");
 
-  // The result page goes home after its short wait; the time-out page retries or goes home
-  // after one second.
+  // The result page goes home after its short wait. The time-out page leaves as the pause page
+  // does, through the loading screen; its retry waits in game time, so it also resumes.
   SceneKit::ButtonFor(pm.CompletePanel.get(), &pm, "HomeCallLevelcomp");
+  SceneKit::ButtonFor(pm.TimeOutPanel.get(), &pm, "Retry")->onClick.AddCall(&pm, "GameContinue");
+  SceneKit::ButtonFor(pm.TimeOutPanel.get(), &pm, "HomeCall");
   SceneKit::ButtonFor(pm.CompletePanel.get(), &pm, "MissionContinue");
   SceneKit::ButtonFor(pm.CompletePanel.get(), &pm, "MissionContinue_levelcomp");
 
@@ -80,8 +78,6 @@ void PlayOneScene::Build() {
   SceneKit::ButtonFor(pm.TrailerPanel.get(), &pm, "TrailerNext");
   SceneKit::ButtonFor(pm.TrailerPanel.get(), &pm, "TrailerPre");
   if (truckMode) SceneKit::ButtonFor(hud, &pm, "TrailerPanelC");
-  for (const char* load : {"LoadLevelOneAfter", "LoadLevelAfter"})
-    SceneKit::ButtonWith(pm.TimeOutPanel.get(), &pm, load, 1.0f)->onClick.AddCall(&pm, "GameContinue");
 
   // The map of the four cities, and the job page their stations open.
   CityMap::Build(pm, *core.jobs);
@@ -90,4 +86,5 @@ void PlayOneScene::Build() {
   // The driving HUD, then the camera rig that shows part of it.
   DrivingHud::Build(pm);
   Vehicles::BuildCameraRig(pm);
+  core.LayOutPages();
 }

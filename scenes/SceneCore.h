@@ -16,4 +16,8 @@ struct SceneCore {
 
   enum class Kind { Garage, PlayOne, Home };
   static SceneCore Build(Kind kind);
+
+  // Sets the buttons of the menu pages in their places, once the scene has added its own; the
+  // HUD and the job page place theirs.
+  void LayOutPages() const;
 };

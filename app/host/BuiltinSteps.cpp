@@ -107,9 +107,28 @@ StepResult Tap(PlayRunner& runner, const ScriptStep& step) {
   if (!object.activeInHierarchy()) return StepResult::Fail(Named(object) + " is inactive");
   if (!button->interactable) return StepResult::Fail("the button of " + Named(object) + " is not interactable");
   if (!button->enabled()) return StepResult::Fail("the button of " + Named(object) + " is disabled");
+  if (!object.GetComponent<RectTransform>()) return StepResult::Fail(Named(object) + " has no rectangle on the screen");
+
+  // The finger comes down at the button's centre in the tap phase, where whatever is drawn on
+  // top there at that time takes it.
   Ref<Button> target(button);
-  return runner.Touch([target] { return target && target->Tap(); },
-                      "the button of " + Named(object) + " could no longer be tapped when its frame came");
+  const std::string name = Named(object);
+  const std::string lost = "the button of " + name + " could no longer be tapped when its frame came";
+  std::string covered;
+  StepResult result = runner.Touch(
+      [target, &covered, &name] {
+        if (!target || !target->CanTap()) return false;
+        const glm::vec2 at = target->GetComponent<RectTransform>()->WorldRect().center();
+        GameObject* hit = UiRaycast::TopmostAt(at);
+        if (UiRaycast::ReceiverOf(hit) == target.get()) return target->Tap();
+        covered = hit ? "the button of " + name + " is covered by " + Named(*hit)
+                      : "nothing at the centre of " + name + " (" + FormatNumber(at.x) + ", " +
+                            FormatNumber(at.y) + ") takes a tap";
+        return false;
+      },
+      lost);
+  if (!result.ok && result.seen == lost && !covered.empty()) return StepResult::Fail(covered);
+  return result;
 }
 
 StepResult Key(PlayRunner& runner, const ScriptStep& step) {
@@ -281,7 +300,7 @@ StepTable BuiltinSteps() {
                [](PlayRunner& r, const ScriptStep& s) { return r.Wait(s.Number(0)); }));
   t.Add(Action("frames", {{ArgKind::Count, "N"}}, "N frames",
                [](PlayRunner& r, const ScriptStep& s) { return r.Frames(s.Count(0)); }));
-  t.Add(Action("tap", {name}, "tap the button on that object (one frame), as a player could", Tap));
+  t.Add(Action("tap", {name}, "tap the button on that object at its centre (one frame), as a player could", Tap));
   t.Add(Action("key", {{ArgKind::Choice, "down|up|tap"}, {ArgKind::Key, "KEY"}},
                "hold or release a key; tap holds it for one frame", Key));
   t.Add(Action("slide", {name, {ArgKind::Number, "VALUE"}},

@@ -1,5 +1,7 @@
 #include "app/host/CommandLine.h"
 
+#include <climits>
+
 #include "app/host/ScriptText.h"
 #include "app/host/StepTable.h"
 
@@ -10,16 +12,24 @@ constexpr long long kMaxFps = 1000;
 
 long long Whole(const std::string& option, const std::string& value, long long min, long long max) {
   const auto n = ScriptText::ParseWhole(value);
-  if (!n) throw UsageError(option + " needs a whole number, not " + ScriptText::Quote(value));
+  if (!n) throw UsageError(option + " needs a whole number, not " + ScriptText::QuoteShort(value));
   if (*n < min || *n > max)
-    throw UsageError(option + " must be from " + std::to_string(min) + " to " + std::to_string(max) +
-                     ", not " + value);
+    throw UsageError(option + " must be from " + std::to_string(min) + " to " + std::to_string(max) + ", not " +
+                     ScriptText::Clip(value) + (*n > max ? " (too large)" : " (too small)"));
   return *n;
+}
+
+// No file can have a longer path; saying so beats echoing it from a failed open.
+const std::string& Path(const std::string& what, const std::string& path) {
+  if (path.size() >= PATH_MAX)
+    throw UsageError(what + " has a path of " + std::to_string(path.size()) + " bytes, longer than any file can have: " +
+                     ScriptText::Clip(path));
+  return path;
 }
 
 void ParseScreen(const std::string& value, CommandLine& line) {
   const auto x = value.find('x');
-  if (x == std::string::npos) throw UsageError("--screen needs WxH, like 1280x720, not " + ScriptText::Quote(value));
+  if (x == std::string::npos) throw UsageError("--screen needs WxH, like 1280x720, not " + ScriptText::QuoteShort(value));
   line.screenWidth = static_cast<int>(Whole("--screen width", value.substr(0, x), 0, kMaxScreenSide));
   line.screenHeight = static_cast<int>(Whole("--screen height", value.substr(x + 1), 0, kMaxScreenSide));
 }
@@ -32,8 +42,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string arg = args[i];
     if (optionsEnded || arg.empty() || arg[0] != '-' || arg == "-") {
-      if (line.script) throw UsageError("more than one script: " + *line.script + " and " + arg);
-      line.script = arg;
+      if (line.script)
+        throw UsageError("more than one script: " + ScriptText::Clip(*line.script) + " and " + ScriptText::Clip(arg));
+      line.script = Path("the script", arg);
       continue;
     }
     if (arg == "--") {
@@ -56,7 +67,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     };
 
     if (arg == "--prefs") {
-      line.prefs = value();
+      line.prefs = Path(arg, value());
       if (line.prefs->empty()) throw UsageError("--prefs needs a path");
     } else if (arg == "--screen") {
       ParseScreen(value(), line);
@@ -77,7 +88,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
       noValue();
       line.help = true;
     } else {
-      throw UsageError("unknown option " + arg);
+      throw UsageError("unknown option " + ScriptText::Clip(arg));
     }
   }
   return line;
@@ -90,7 +101,8 @@ std::string CommandLine::Help(const StepTable& steps) {
       "\n"
       "Plays the game headless from a play script (without SCRIPT: the bundled demo), starting in\n"
       "build index 0 like a device, and prints a transcript: game time and frame, each step, scene\n"
-      "loads, log lines and opened links. It stops at the first failure and ends with the line\n"
+      "loads, log lines and opened links, the script's comment lines as headings, and a drive's\n"
+      "progress every 10 s of game time. It stops at the first failure and ends with the line\n"
       "\"N passed, N failed\" counting the expectations.\n"
       "\n"
       "  --prefs PATH   the preferences file (default $XDG_DATA_HOME/citydrive/prefs.db); a corrupt\n"
@@ -102,7 +114,8 @@ std::string CommandLine::Help(const StepTable& steps) {
       "  --seed N       seed of the game's random numbers (default 1)\n"
       "  --quiet        print only failures, errors, store notices and the final line\n"
       "\n"
-      "Exit status: 0 all expectations passed, 1 one failed, 2 a usage or script error.\n"
+      "Exit status: 0 all expectations passed, 1 one failed, 2 a usage, script or data file error,\n"
+      "3 all passed but changes to the preferences could not be saved (a full disk, say).\n"
       "\n"
       "Script steps, one a line, '#' starts a comment; NAME is an object's name, unique among the\n"
       "loaded scenes' objects (inactive ones too), or a path Parent/Child; a text with blanks goes\n"

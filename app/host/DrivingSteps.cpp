@@ -7,6 +7,7 @@
 #include "app/host/PlayRunner.h"
 #include "app/host/ScriptText.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/vehicle/VehicleController.h"
 
@@ -29,6 +30,7 @@ VehicleController* PlayerVehicle(std::string& why) {
 }
 
 constexpr long long kStuckSeconds = 20;
+constexpr double kProgressSeconds = 10.0;  // of game time between two progress lines of a drive
 
 std::string Kmh(float kmh) { return FormatNumber(std::round(kmh * 10.0f) / 10.0f) + " km/h"; }
 std::string Metres(float m) { return FormatNumber(std::round(m * 10.0f) / 10.0f) + " m"; }
@@ -67,16 +69,25 @@ StepResult Drive(PlayRunner& runner, const ScriptStep& step) {
   float closest = pilot.distance();
   long long closestAt = 0;
   std::string failure;
+  const std::string said = "drive " + ScriptText::Clip(step.Arg(0)) + ": ";
+  const double started = Time::time;
+  double nextProgress = started + kProgressSeconds;
   for (long long i = 0; i < frames && failure.empty(); ++i) {
     const Autopilot::State state = pilot.Drive();
     if (state == Autopilot::State::Arrived) {
       pilot.Release();
+      runner.Say(said + "arrived after " + FormatNumber(std::round((Time::time - started) * 10.0) / 10.0) + " s, " +
+                 Metres(pilot.distance()) + " from its middle");
       return StepResult::Pass();
     }
     if (state == Autopilot::State::Lost) return StepResult::Fail("the vehicle is gone");
     if (StepResult r = runner.Frames(1); !r.ok) {
       pilot.Release();
       return r;
+    }
+    if (Time::time >= nextProgress && vehicle) {
+      runner.Say(said + Metres(pilot.distance()) + " to go at " + Kmh(std::abs(vehicle->speed())));
+      nextProgress += kProgressSeconds;
     }
     // A drive that gets no metre closer for a while is stuck; say so at once.
     if (pilot.distance() < closest - 1.0f) {

@@ -13,6 +13,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/SqlitePrefsStore.h"
@@ -51,6 +52,31 @@ std::optional<std::filesystem::path> OpenPrefs(const CommandLine& line, Transcri
   Log::SetSink(nullptr);
   return opened;
 }
+
+// Tells of saves that fail, even when quiet: once when they start failing or fail otherwise, and
+// once when a save works again. Lost progress is never silent.
+class SaveWatch {
+public:
+  explicit SaveWatch(Transcript& transcript) : transcript_(transcript) {}
+
+  void Flushed(bool saved) {
+    if (saved) {
+      if (!told_.empty())
+        transcript_.Notice("the preferences are saved again (frame " + std::to_string(Time::frameCount) + ")");
+      told_.clear();
+      return;
+    }
+    const std::string& why = PlayerPrefs::LastSaveError();
+    if (why == told_) return;
+    told_ = why;
+    transcript_.Notice("could not save the preferences (frame " + std::to_string(Time::frameCount) +
+                       "), retrying every frame: " + why);
+  }
+
+private:
+  Transcript& transcript_;
+  std::string told_;
+};
 
 std::string Describe(const CommandLine& line, const PlayScript& script, const std::filesystem::path& prefs) {
   return "citydrive: " + script.name + ", screen " + std::to_string(line.screenWidth) + "x" +
@@ -95,15 +121,20 @@ int Host::Run(const std::vector<std::string>& args) {
   if (!prefs) return 2;
 
   RunOutcome outcome;
+  SaveWatch saves(transcript);
   {
     World world;
-    world.AddEndOfFrameHook([] { PlayerPrefs::Flush(); });
+    world.AddEndOfFrameHook([&saves] { saves.Flushed(PlayerPrefs::Flush()); });
     transcript.Header(Describe(line, script, *prefs));
     PlayRunner runner(script, transcript, line.fps);
     outcome = runner.Run();
   }
   // What the scenes wrote while being torn down is kept too; then the file is let go.
-  PlayerPrefs::Flush();
+  const bool saved = PlayerPrefs::Flush();
+  if (!saved)
+    transcript.Notice("the run ends with changes to the preferences that could not be saved; they are lost: " +
+                      PlayerPrefs::LastSaveError());
   PlayerPrefs::Use(nullptr);
-  return outcome.ExitCode();
+  const int code = outcome.ExitCode();
+  return code == 0 && !saved ? 3 : code;
 }

@@ -48,8 +48,8 @@ ObjectLookup::Result ObjectLookup::Find(std::string_view name) {
 }
 
 std::string ObjectLookup::Explain(std::string_view name, const Result& result) {
-  if (result.matches.empty()) return "no object named " + ScriptText::Quote(name) + " in the loaded scenes";
-  std::string text = ScriptText::Quote(name) + " names " + std::to_string(result.matches.size()) +
+  if (result.matches.empty()) return "no object named " + ScriptText::QuoteShort(name) + " in the loaded scenes";
+  std::string text = ScriptText::QuoteShort(name) + " names " + std::to_string(result.matches.size()) +
                      " objects: ";
   for (std::size_t i = 0; i < result.matches.size() && i < kListed; ++i)
     text += (i ? ", " : "") + result.matches[i]->Path();

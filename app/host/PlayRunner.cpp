@@ -14,6 +14,7 @@
 namespace {
 constexpr std::size_t kLogWindowLimit = 100000;
 constexpr std::size_t kLogLinesShown = 5;
+constexpr std::size_t kStepShown = 200;  // longer step texts are cut in the transcript
 }  // namespace
 
 PlayRunner::PlayRunner(const PlayScript& script, Transcript& transcript, int fps)
@@ -53,7 +54,9 @@ RunOutcome PlayRunner::Run() {
   RunOutcome outcome;
   for (const ScriptStep& step : script_.steps) {
     const bool expectation = step.definition->role == StepDefinition::Role::Expectation;
-    if (!expectation) transcript_.Line(std::to_string(step.line) + ": " + step.text);
+    const std::string shown = std::to_string(step.line) + ": " + ScriptText::Clip(step.text, kStepShown);
+    transcript_.Heading(step.headings);
+    if (!expectation) transcript_.Line(shown);
 
     StepResult result;
     try {
@@ -72,14 +75,15 @@ RunOutcome PlayRunner::Run() {
     if (result.ok) {
       if (expectation) {
         ++outcome.passed;
-        transcript_.Line(std::to_string(step.line) + ": " + step.text + "  -> ok");
+        transcript_.Line(shown + "  -> ok");
       }
       continue;
     }
     ++outcome.failed;
-    transcript_.Failure(script_.name, step.line, step.text + ": " + result.seen);
+    transcript_.Failure(script_.name, step.line, ScriptText::Clip(step.text, kStepShown) + ": " + result.seen);
     break;
   }
+  if (outcome.failed == 0 && !outcome.scriptError && !outcome.dataError) transcript_.Heading(script_.closingHeadings);
   transcript_.Summary(outcome.passed, outcome.failed);
   return outcome;
 }
@@ -96,6 +100,8 @@ StepResult PlayRunner::RunStep(const ScriptStep& step) {
     return StepResult::Fail(std::string("the step stopped with an error: ") + e.what());
   }
 }
+
+void PlayRunner::Say(const std::string& text) { transcript_.Line(text); }
 
 // ---- frames
 

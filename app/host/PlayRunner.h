@@ -48,6 +48,9 @@ public:
   // before `line`), or since the start.
   StepResult ExpectLog(int line, const std::string& text);
 
+  // A line of the transcript from a step (a drive's progress, say).
+  void Say(const std::string& text);
+
   bool launched() const { return launched_; }
   int fps() const { return fps_; }
 

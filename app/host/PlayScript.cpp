@@ -1,11 +1,9 @@
 #include "app/host/PlayScript.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "app/host/ScriptError.h"
 #include "app/host/ScriptText.h"
 #include "app/host/StepTable.h"
+#include "platform/device/Assets.h"
 
 namespace {
 
@@ -37,29 +35,39 @@ PlayScript PlayScript::Parse(std::string name, std::string_view text, const Step
   PlayScript script;
   script.name = std::move(name);
   int lineNumber = 0;
-  std::size_t pos = 0;
+  std::vector<std::string> headings;
+  // An editor's byte-order mark is no part of the first step.
+  std::size_t pos = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
   while (pos <= text.size()) {
     const std::size_t end = std::min(text.find('\n', pos), text.size());
     const std::string_view line = text.substr(pos, end - pos);
     pos = end + 1;
     ++lineNumber;
 
+    if (const std::string trimmed = Trimmed(line); trimmed.starts_with('#')) {
+      headings.push_back(trimmed);
+      continue;
+    }
     const std::vector<std::string> words = ScriptText::SplitWords(line, lineNumber);
     if (words.empty()) continue;
     ScriptStep step = table.Read(words, lineNumber);
     if (step.definition->firstOnly && !script.steps.empty())
       throw ScriptError(lineNumber, step.verb + " may only be the first step");
     step.text = WithoutComment(line);
+    step.headings = std::move(headings);
+    headings.clear();
     script.steps.push_back(std::move(step));
   }
+  script.closingHeadings = std::move(headings);
   return script;
 }
 
 PlayScript PlayScript::Load(const std::filesystem::path& path, const StepTable& table) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in || std::filesystem::is_directory(path)) throw ScriptError(0, "cannot read the script " + path.string());
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) throw ScriptError(0, "cannot read the script " + path.string());
-  return Parse(path.string(), text.str(), table);
+  std::string text;
+  try {
+    text = Assets::ReadFile(path);
+  } catch (const UnreadableFile& e) {
+    throw ScriptError(0, "cannot read the script " + ScriptText::Clip(path.string()) + ": " + e.reason());
+  }
+  return Parse(path.string(), text, table);
 }

@@ -12,6 +12,7 @@ struct ScriptStep {
   std::string verb;
   std::vector<std::string> args;
   std::string text;  // the step as written, without its comment
+  std::vector<std::string> headings;  // the comment lines since the step before, as written
   const StepDefinition* definition = nullptr;
 
   const std::string& Arg(std::size_t i) const { return args.at(i); }

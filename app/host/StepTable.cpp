@@ -47,7 +47,7 @@ std::string SceneNames() {
 }
 
 [[noreturn]] void BadArg(int line, const StepArg& arg, const std::string& value, const std::string& why) {
-  throw ScriptError(line, "bad " + arg.placeholder + " " + ScriptText::Quote(value) + ": " + why);
+  throw ScriptError(line, "bad " + arg.placeholder + " " + ScriptText::QuoteShort(value) + ": " + why);
 }
 
 // Checks one argument; returns it in the form the step's run expects (key and scene names
@@ -79,7 +79,8 @@ std::string CheckArg(const ScriptStep& step, std::size_t i, const StepArg& arg) 
     case ArgKind::Count: {
       const auto n = ScriptText::ParseWhole(value);
       if (!n) BadArg(step.line, arg, value, "not a whole number");
-      if (*n < 0 || *n > kMaxCount) BadArg(step.line, arg, value, "must be from 0 to 10000000");
+      if (*n < 0 || *n > kMaxCount)
+        BadArg(step.line, arg, value, std::string("must be from 0 to 10000000") + (*n < 0 ? " (too small)" : " (too large)"));
       return value;
     }
     case ArgKind::Number: {
@@ -98,8 +99,11 @@ std::string CheckArg(const ScriptStep& step, std::size_t i, const StepArg& arg) 
       const std::string& type = step.args.at(i - 1);
       if (type == "int") {
         const auto n = ScriptText::ParseWhole(value);
-        if (!n || *n < std::numeric_limits<std::int32_t>::min() || *n > std::numeric_limits<std::int32_t>::max())
-          BadArg(step.line, arg, value, "not a 32-bit whole number");
+        if (!n) BadArg(step.line, arg, value, "not a whole number");
+        if (*n < std::numeric_limits<std::int32_t>::min() || *n > std::numeric_limits<std::int32_t>::max())
+          BadArg(step.line, arg, value,
+                 std::string("must be from -2147483648 to 2147483647, a 32-bit whole number") +
+                     (*n < 0 ? " (too small)" : " (too large)"));
       } else if (type == "float") {
         const auto n = ScriptText::ParseNumber(value);
         if (!n || std::fabs(*n) > std::numeric_limits<float>::max())
@@ -138,7 +142,7 @@ ScriptStep StepTable::Read(const std::vector<std::string>& words, int line) cons
     def = words.empty() ? nullptr : Find(words[0]);
   }
   if (!def) {
-    std::string message = "unknown step " + ScriptText::Quote(words.empty() ? "" : words[0]);
+    std::string message = "unknown step " + ScriptText::QuoteShort(words.empty() ? "" : words[0]);
     std::string family;
     for (const StepDefinition& d : definitions_)
       if (!words.empty() && d.verb.starts_with(words[0] + " ")) family += (family.empty() ? "" : ", ") + d.verb;

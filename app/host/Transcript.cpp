@@ -2,7 +2,13 @@
 
 #include <cstdio>
 
+#include "app/host/ScriptText.h"
 #include "platform/engine/Time.h"
+
+namespace {
+// Longest script text or path shown whole in the transcript.
+constexpr std::size_t kShown = 200;
+}  // namespace
 
 void Transcript::Header(std::string_view text) {
   if (quiet_) return;
@@ -15,6 +21,13 @@ void Transcript::Line(std::string_view text) {
   std::snprintf(stamp, sizeof stamp, "[%9.3f s | frame %lld] ", Time::time,
                 static_cast<long long>(Time::frameCount));
   out_ << stamp << text << std::endl;
+}
+
+void Transcript::Heading(const std::vector<std::string>& lines) {
+  if (quiet_ || lines.empty()) return;
+  out_ << '\n';
+  for (const std::string& line : lines) out_ << ScriptText::Clip(line, kShown) << '\n';
+  out_.flush();
 }
 
 void Transcript::Notice(std::string_view text) {
@@ -36,7 +49,7 @@ void Transcript::Summary(int passed, int failed) {
 
 void Transcript::ToErr(std::string_view script, int line, std::string_view kind, std::string_view text) {
   out_.flush();
-  err_ << script;
+  err_ << ScriptText::Clip(script, kShown);
   if (line > 0) err_ << ":" << line;
   err_ << ": " << kind << text << std::endl;
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <ostream>
+#include <string>
 #include <string_view>
+#include <vector>
 
 // What the host prints. Transcript lines (steps, scene loads, log lines, opened links) go to `out`
 // stamped with the game time and frame, and are left out when quiet; failures, script errors and
@@ -12,6 +14,9 @@ public:
 
   void Header(std::string_view text);
   void Line(std::string_view text);
+  // The script's comment lines above a step, after a blank line, so that a reader sees where
+  // each part of the script begins.
+  void Heading(const std::vector<std::string>& lines);
   void Notice(std::string_view text);
   // "<script>:<line>: <what>"; line 0 leaves the line number out.
   void Failure(std::string_view script, int line, std::string_view text);

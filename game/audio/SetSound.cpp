@@ -3,8 +3,9 @@
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace {
+// A stored volume that is no number reads as the key's default, full volume.
 void ApplyStored(const Ref<AudioSource>& source, const char* key) {
-  if (AudioSource* s = source.get(); s && PlayerPrefs::HasKey(key)) s->SetVolume(PlayerPrefs::GetFloat(key));
+  if (AudioSource* s = source.get(); s && PlayerPrefs::HasKey(key)) s->SetVolume(PlayerPrefs::GetFloat(key, 1.0f));
 }
 }  // namespace
 
@@ -13,4 +14,8 @@ void SetSound::Awake() {
   if (!manager) return;
   ApplyStored(manager->Horn, "lastEffectValue");
   ApplyStored(manager->BGMusic, "lastMusicValue");
+}
+
+void SetSound::VisitSceneRefs(SceneRefVisitor& v) const {
+  v.Need("soundmanager", soundmanager);
 }

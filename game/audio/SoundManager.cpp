@@ -1,6 +1,7 @@
 #include "game/audio/SoundManager.h"
 
 #include "game/core/PlayManager.h"
+#include "platform/engine/World.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace {
@@ -34,11 +35,16 @@ void SoundManager::FixedUpdate() {
   const Slider* effects = pm ? pm->EffectSlider.get() : nullptr;
   const Slider* music = pm ? pm->MusicSlider.get() : nullptr;
 
+  // Each source is its own step: a fault in one must not keep the other's volume from the store.
   // 1. Effects.
-  if (AudioSource* horn = Horn.get()) CopyAndStore(*horn, effects, "lastEffectValue");
+  World::Guard(this, "FixedUpdate", [&] {
+    if (AudioSource* horn = Horn.get()) CopyAndStore(*horn, effects, "lastEffectValue");
+  });
 
   // 2. Music.
-  if (AudioSource* background = BGMusic.get()) CopyAndStore(*background, music, "lastMusicValue");
+  World::Guard(this, "FixedUpdate", [&] {
+    if (AudioSource* background = BGMusic.get()) CopyAndStore(*background, music, "lastMusicValue");
+  });
 }
 
 // A change made on a paused page would otherwise be lost when the scene is left before a
@@ -57,4 +63,9 @@ const MethodTable& SoundManager::Methods() const {
   static const MethodTable t =
       MethodTable().Add("PlayHorn", &SoundManager::PlayHorn).Add("PlayMusic", &SoundManager::PlayMusic);
   return t;
+}
+
+void SoundManager::VisitSceneRefs(SceneRefVisitor& v) const {
+  v.Need("Horn", Horn);
+  v.Need("BGMusic", BGMusic);
 }

@@ -1,10 +1,11 @@
 #pragma once
+#include "game/core/SceneRefs.h"
 #include "platform/engine/Component.h"
 #include "platform/media/AudioSource.h"
 
 // The two volumes: copies the settings sliders to the horn and music sources and stores both at
 // every physics step (so never while paused), and plays the horn.
-class SoundManager : public Behaviour {
+class SoundManager : public Behaviour, public SceneRefs {
 public:
   static inline Ref<SoundManager> soundInstance;
 
@@ -22,4 +23,5 @@ public:
   void PlayMusic();
 
   const MethodTable& Methods() const override;
+  void VisitSceneRefs(SceneRefVisitor& v) const override;
 };

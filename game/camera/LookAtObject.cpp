@@ -10,3 +10,7 @@ void LookAtObject::Start() {
 void LookAtObject::LateUpdate() {
   if (const Transform* target = Target.get()) transform()->LookAt(target->position());
 }
+
+void LookAtObject::VisitSceneRefs(SceneRefVisitor& v) const {
+  v.Need("Target", Target);
+}

@@ -220,3 +220,12 @@ const MethodTable& VehicleCamManager::Methods() const {
                                    .Add("ONStartCheckPlayerEninge", &VehicleCamManager::ONStartCheckPlayerEninge);
   return t;
 }
+
+void VehicleCamManager::VisitSceneRefs(SceneRefVisitor& v) const {
+  v.Need("carCamera", carCamera);
+  v.Need("orbitScript", orbitScript);
+  v.Optional("cockpitCamera", cockpitCamera, "a bus without a cab marker skips the cab view");
+  v.Optional("wheelCamera", wheelCamera, "a bus without a wheel mount skips the wheel view");
+  v.Need("ThisObject", ThisObject);
+  v.Need("target", target);
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include "game/core/SceneRefs.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Sequence.h"
@@ -12,7 +13,7 @@ class WheelCameraMount;
 // The driving scene's camera manager, on the driving camera's object beside the chase camera,
 // the orbit camera and the vehicle changer: the start-up sequence that hands the vehicle over,
 // the view cycle (key C and the camera buttons) and the passenger view.
-class VehicleCamManager : public Behaviour {
+class VehicleCamManager : public Behaviour, public SceneRefs {
 public:
   Ref<ChaseCamera> carCamera;
   Ref<OrbitCamera> orbitScript;
@@ -41,4 +42,5 @@ private:
   // The view of the current number; false when the cycle has to move on to the next number.
   bool ShowView();
   void RideOnTarget();
+  void VisitSceneRefs(SceneRefVisitor& v) const override;
 };

@@ -9,3 +9,10 @@ void PanelMask::Update() {
   if (!mask) return;
   mask->SetActive(Up(popad) || Up(moreGame) || Up(quitGame));
 }
+
+void PanelMask::VisitSceneRefs(SceneRefVisitor& v) const {
+  v.Need("popad", popad);
+  v.Need("moreGame", moreGame);
+  v.Need("quitGame", quitGame);
+  v.Need("mask", mask);
+}

@@ -1,8 +1,9 @@
 #pragma once
+#include "game/core/SceneRefs.h"
 #include "platform/engine/GameObject.h"
 
 // Dims the screen while any of the publisher popups is up.
-class PanelMask : public Behaviour {
+class PanelMask : public Behaviour, public SceneRefs {
 public:
   Ref<GameObject> popad;
   Ref<GameObject> moreGame;
@@ -10,4 +11,5 @@ public:
   Ref<GameObject> mask;
 
   void Update() override;
+  void VisitSceneRefs(SceneRefVisitor& v) const override;
 };

@@ -174,9 +174,9 @@ void PlayManager::SceneThree() {
 }
 
 void PlayManager::SceneThree_next() {
-  int pauseRetry = PlayerPrefs::GetInt("PauseRetry") + 1;
-  if (pauseRetry > 1) pauseRetry = 0;
-  PlayerPrefs::SetInt("PauseRetry", pauseRetry);
+  // Added wide: a stored value at the top of the int range goes back to 0 like any other above 1.
+  const long long pauseRetry = static_cast<long long>(PlayerPrefs::GetInt("PauseRetry")) + 1;
+  PlayerPrefs::SetInt("PauseRetry", pauseRetry > 1 ? 0 : static_cast<int>(pauseRetry));
 
   StoreScene(kHome);
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/SceneRefs.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Sequence.h"
 #include "platform/ui/Widgets.h"
@@ -14,7 +15,7 @@ class MissionButtonScript;
 // by the part they serve, and each group's operations are defined in that part's source file
 // (PlayManager.cpp for the core, the panel switch and the stored state; PlayManagerHud.cpp,
 // PlayManagerControls.cpp, PlayManagerBoard.cpp, ... beside the classes of the same part).
-class PlayManager : public Behaviour {
+class PlayManager : public Behaviour, public SceneRefs {
 public:
   // ==== core: scene-wide manager and scene flow (PlayManager.cpp)
   static inline Ref<PlayManager> instance;
@@ -166,6 +167,9 @@ public:
 
   void GetGold();
   void CurrentSelectTruck();
+  // The vehicle this scene drives: `CurrentTruck`, or vehicle 0 when the stored choice is not one
+  // of this scene's vehicles. Every read of the choice goes through it.
+  int DrivenTruck() const;
   void TruckPanelC();
 
   // ==== pick-up and trailers (game/jobs/PlayManagerTrailers.cpp)
@@ -258,6 +262,7 @@ public:
   void StartCameraUI();
 
   const MethodTable& Methods() const override;
+  void VisitSceneRefs(SceneRefVisitor& v) const override;  // PlayManagerRefs.cpp
 
 private:
   // core

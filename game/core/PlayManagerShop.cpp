@@ -17,7 +17,7 @@ void PlayManager::CurrentSelectTruck() {
   // 1. Only the chosen vehicle is on; a stored choice this scene lacks shows vehicle 0.
   for (const auto& vehicle : playerTruck) SetOn(vehicle, false);
   PlayerPrefs::SetInt("ThisTruck", CurrentTruck);
-  if (GameObject* chosen = Entry(playerTruck, UsableIndex(playerTruck, CurrentTruck))) chosen->SetActive(true);
+  if (GameObject* chosen = Entry(playerTruck, DrivenTruck())) chosen->SetActive(true);
 
   // 2.
   playerIns = GameObject::FindWithTag("Player");
@@ -27,6 +27,8 @@ void PlayManager::CurrentSelectTruck() {
     if (GameObject* vehicle = playerIns.get())
       if (TrailerManager* trailers = vehicle->GetComponent<TrailerManager>()) trailers->GetTrailer(CurrentTrailer);
 }
+
+int PlayManager::DrivenTruck() const { return InRange(playerTruck, CurrentTruck) ? CurrentTruck : 0; }
 
 void PlayManager::TruckPanelC() {
   if (TruckPanel && TruckPanel->activeInHierarchy()) {

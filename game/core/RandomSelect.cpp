@@ -10,3 +10,8 @@ void RandomSelect::OnEnable() {
   const int r = Random::Range(0, last);
   ExitAd->sprite = At(ExitAdImage, r);
 }
+
+void RandomSelect::VisitSceneRefs(SceneRefVisitor& v) const {
+  v.Need("ExitAdImage", ExitAdImage);
+  v.Need("ExitAd", ExitAd);
+}

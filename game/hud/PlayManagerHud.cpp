@@ -1,5 +1,8 @@
 #include "game/core/PlayManager.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "game/core/PlayManagerSteps.h"
 #include "game/jobs/Missions.h"
 #include "game/jobs/NewGameManager.h"
@@ -18,6 +21,12 @@
 using namespace pmsteps;
 
 namespace {
+
+// A stored counter plus one, added wide so that a value at the top of the int range stays there
+// instead of wrapping.
+int CountedUp(int stored) {
+  return static_cast<int>(std::min<long long>(static_cast<long long>(stored) + 1, std::numeric_limits<int>::max()));
+}
 
 // A shown number: rounded half to even, in the default float text.
 std::string Rounded(double value) { return Format::Float(static_cast<float>(Format::RoundHalfEven(value))); }
@@ -169,7 +178,7 @@ void PlayManager::GetDamageFine() {
     PlayerPrefs::SetInt("Cautious5", 0);
     return;
   }
-  PlayerPrefs::SetInt("Cautious5", PlayerPrefs::GetInt("Cautious5") + 1);
+  PlayerPrefs::SetInt("Cautious5", CountedUp(PlayerPrefs::GetInt("Cautious5")));
   // Five or more: the "Cautious5" report joins here with the achievements.
 }
 

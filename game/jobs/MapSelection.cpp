@@ -80,3 +80,9 @@ const MethodTable& MapSelection::Methods() const {
                                    .Add("ShowUIElement", &MapSelection::ShowUIElement);
   return t;
 }
+
+void MapSelection::VisitSceneRefs(SceneRefVisitor& v) const {
+  v.Need("MapPoint", MapPoint);
+  v.Need("showBG", showBG);
+  v.Need("grayBG", grayBG);
+}

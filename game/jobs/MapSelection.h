@@ -1,13 +1,14 @@
 #pragma once
 #include <vector>
 
+#include "game/core/SceneRefs.h"
 #include "platform/engine/Component.h"
 #include "platform/ui/Widgets.h"
 
 // The start-city map of the selection menu: four map points, one highlighted. The stored
 // "MapSelected" point becomes a start place ("SpawnPoint") through a fixed table each time a
 // MapSelection starts.
-class MapSelection : public Behaviour {
+class MapSelection : public Behaviour, public SceneRefs {
 public:
   static inline Ref<MapSelection> instance;
 
@@ -31,4 +32,5 @@ private:
   int MapSelected = 2;
 
   void Highlight(int point);
+  void VisitSceneRefs(SceneRefVisitor& v) const override;
 };

@@ -122,3 +122,13 @@ const MethodTable& MissionButtonScript::Methods() const {
                                    .Add("ChangeColorWhite", &MissionButtonScript::ChangeColorWhite);
   return t;
 }
+
+// The row finds its other labels, the job table, its button and its accept control itself.
+void MissionButtonScript::VisitSceneRefs(SceneRefVisitor& v) const {
+  v.Need("_shipmentTitles", _shipmentTitles);
+  v.Need("_costs", _costs);
+  v.Need("LockImage", LockImage);
+  v.Need("SelectImage", SelectImage);
+  v.Need("Lock", Lock);
+  v.Need("UnLock", UnLock);
+}

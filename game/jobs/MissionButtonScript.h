@@ -1,4 +1,5 @@
 #pragma once
+#include "game/core/SceneRefs.h"
 #include "platform/engine/Component.h"
 #include "platform/ui/Widgets.h"
 
@@ -9,7 +10,7 @@ struct Missions;
 // One row of the job board: shows its job locked or unlocked by the job's stored unlock key and,
 // when clicked, selects the job and fills the job details. Child 3 of the row is its locked
 // overlay.
-class MissionButtonScript : public Behaviour {
+class MissionButtonScript : public Behaviour, public SceneRefs {
 public:
   static inline Ref<MissionButtonScript> instance;  // the row created last
   Ref<Text> _shipmentTitles;
@@ -47,4 +48,5 @@ private:
   Missions* Job(int city) const;
   void ShowTitleAndPay(const Missions* job);
   void ShowLockState(bool unlocked);
+  void VisitSceneRefs(SceneRefVisitor& v) const override;
 };

@@ -99,3 +99,8 @@ const MethodTable& NewAcceptButtonScript::Methods() const {
                                    .Add("AcceptClickButton", &NewAcceptButtonScript::AcceptClickButton);
   return t;
 }
+
+void NewAcceptButtonScript::VisitSceneRefs(SceneRefVisitor& v) const {
+  // The job table and the clock are found at start.
+  v.Optional("ThisButton", ThisButton, "left empty: readying a row's own button would open a locked row");
+}

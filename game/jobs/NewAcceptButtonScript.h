@@ -1,4 +1,5 @@
 #pragma once
+#include "game/core/SceneRefs.h"
 #include "platform/engine/Component.h"
 #include "platform/ui/Widgets.h"
 
@@ -6,7 +7,7 @@ class NewGameManager;
 class TImerScript;
 
 // The accept control of a job row: starts the delivery of the row's job.
-class NewAcceptButtonScript : public Behaviour {
+class NewAcceptButtonScript : public Behaviour, public SceneRefs {
 public:
   static inline Ref<NewAcceptButtonScript> instance;  // the one created last
   Ref<NewGameManager> GMinstance;
@@ -20,4 +21,5 @@ public:
   void AcceptClickButton();
 
   const MethodTable& Methods() const override;
+  void VisitSceneRefs(SceneRefVisitor& v) const override;
 };

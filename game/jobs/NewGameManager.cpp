@@ -24,3 +24,13 @@ Missions* NewGameManager::Job(int city, int mission) {
   if (!InRange(missions, mission)) return nullptr;
   return &missions[static_cast<std::size_t>(mission)];
 }
+
+// Each job's drop place, where its drop point is made and what the distance is measured to. The
+// pick-up places and the trailer colliders are scene data that no code reads.
+void NewGameManager::VisitSceneRefs(SceneRefVisitor& v) const {
+  for (std::size_t c = 0; c < _gmMissionsLevels.size(); ++c)
+    for (std::size_t j = 0; j < _gmMissionsLevels[c]._missions.size(); ++j)
+      v.NeedIn("PlayOne",
+               "_gmMissionsLevels[" + std::to_string(c) + "]._missions[" + std::to_string(j) + "]._dropPoint",
+               _gmMissionsLevels[c]._missions[j]._dropPoint, "the menus have no map; their table only fills texts");
+}

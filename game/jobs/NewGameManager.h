@@ -1,13 +1,14 @@
 #pragma once
 #include <vector>
 
+#include "game/core/SceneRefs.h"
 #include "game/jobs/GameLevels.h"
 #include "platform/engine/Prefab.h"
 #include "platform/physics/Collider.h"
 
 // The job table of the scene and which city and job are current; a job is read through Job() /
 // CurrentJob(), which find nothing for an index outside the table.
-class NewGameManager : public Behaviour {
+class NewGameManager : public Behaviour, public SceneRefs {
 public:
   static inline Ref<NewGameManager> instance;
   std::vector<GameLevels> _gmMissionsLevels;
@@ -25,4 +26,6 @@ public:
   Missions* Job(int city, int mission);
   // The current job (current city, current job index), or nullptr when either is out of range.
   Missions* CurrentJob() { return Job(_currentCityNo, _currMissionIndex); }
+
+  void VisitSceneRefs(SceneRefVisitor& v) const override;
 };

@@ -18,7 +18,7 @@ void PlayManager::AcceptMission() {
   // 3. The goods at full condition; a bigger vehicle carries more.
   if (Slider* goods = GoodsDamageSlider.get()) {
     goods->SetRange(goods->minValue(), 100.0f);
-    goods->SetRange(goods->minValue(), 100.0f + 20.0f * static_cast<float>(CurrentTruck));
+    goods->SetRange(goods->minValue(), 100.0f + 20.0f * static_cast<float>(DrivenTruck()));
     goods->SetValue(goods->maxValue());
   }
 

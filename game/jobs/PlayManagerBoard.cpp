@@ -79,7 +79,7 @@ void PlayManager::SpawnOnStart() {
   const int s = PlayerPrefs::GetInt("SpawnPoint");
 
   if (playerIns)
-    if (GameObject* vehicle = Entry(playerTruck, UsableIndex(playerTruck, CurrentTruck))) playerIns = vehicle;
+    if (GameObject* vehicle = Entry(playerTruck, DrivenTruck())) playerIns = vehicle;
   if (SpawnPoint)
     if (GameObject* place = Entry(SpawnPoints, UsableIndex(SpawnPoints, s))) SpawnPoint = place;
 

@@ -44,7 +44,7 @@ void PlayManager::TrailerLoad() {
   PlayerHolt();
 
   // 4. The loaded vehicle model takes the place of the one that drove in.
-  GameObject* loaded = Entry(playerTruck, UsableIndex(playerTruck, CurrentTruck));
+  GameObject* loaded = Entry(playerTruck, DrivenTruck());
   if (loaded && previous) {
     loaded->transform()->SetPosition(previous->transform()->position());
     loaded->transform()->SetRotation(previous->transform()->rotation());
@@ -68,7 +68,7 @@ void PlayManager::TrailerUnload() {
   // TrailerLoad's steps 1, 2 and 4.
   Ref<GameObject> previous = playerIns;
   PlayerUpdate();
-  GameObject* loaded = Entry(playerTruck, UsableIndex(playerTruck, CurrentTruck));
+  GameObject* loaded = Entry(playerTruck, DrivenTruck());
   if (loaded && previous) {
     loaded->transform()->SetPosition(previous->transform()->position());
     loaded->transform()->SetRotation(previous->transform()->rotation());

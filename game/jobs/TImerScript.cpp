@@ -89,3 +89,7 @@ const MethodTable& TImerScript::Methods() const {
                                    .Add("ResetTImer", &TImerScript::ResetTImer);
   return t;
 }
+
+void TImerScript::VisitSceneRefs(SceneRefVisitor& v) const {
+  v.Need("timerText", timerText);
+}

@@ -1,12 +1,13 @@
 #pragma once
 #include <string>
 
+#include "game/core/SceneRefs.h"
 #include "platform/engine/Component.h"
 #include "platform/ui/Widgets.h"
 
 // The countdown of the running job on the HUD's timer text, "mm : ss". Acceptance loads it with
 // the job's seconds and starts it; at zero with a job running it opens the time-out panel.
-class TImerScript : public Behaviour {
+class TImerScript : public Behaviour, public SceneRefs {
 public:
   static inline Ref<TImerScript> instance;
   Ref<Text> timerText;
@@ -32,4 +33,5 @@ private:
   void Count();
   static bool JobRunning();
   void Show(const std::string& text);
+  void VisitSceneRefs(SceneRefVisitor& v) const override;
 };

@@ -72,6 +72,20 @@ void ManagerOnTruck::OpenForBoarding() {
   if (figure->ClipNum != 4 && figure->ClipNum != 5) DoorOn = true;
 }
 
+void ManagerOnTruck::VisitSceneRefs(SceneRefVisitor& v) const {
+  v.Need("InView", InView);
+  v.Need("MirrorObject", MirrorObject);
+  v.Need("PassangerView", PassangerView);
+  v.Need("Driver", Driver);
+  // A truck carries no passengers and has no door.
+  v.Optional("Follow", Follow, "a truck carries no passengers");
+  v.Optional("FollowDrop", FollowDrop, "a truck carries no passengers");
+  v.Optional("FollowDrop1", FollowDrop1, "a truck carries no passengers");
+  v.Optional("Door", Door, "a truck has no passenger door");
+  v.Optional("DoorOpen", DoorOpen, "a truck has no passenger door");
+  v.Optional("DoorClose", DoorClose, "a truck has no passenger door");
+}
+
 const MethodTable& ManagerOnTruck::Methods() const {
   static const MethodTable t = MethodTable().Add("DoorActiveCall", &ManagerOnTruck::DoorActiveCall);
   return t;

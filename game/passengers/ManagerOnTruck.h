@@ -1,4 +1,5 @@
 #pragma once
+#include "game/core/SceneRefs.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -7,7 +8,7 @@
 // anchors, mirror and driver models, the passenger door with its automatic opening, the follow
 // targets passengers walk to when boarding and leaving, and the goods condition that every
 // collision contact of a job lowers.
-class ManagerOnTruck : public Behaviour {
+class ManagerOnTruck : public Behaviour, public SceneRefs {
 public:
   static inline Ref<ManagerOnTruck> instance;  // the last one created
 
@@ -33,6 +34,7 @@ public:
   void DoorActiveCall();
 
   const MethodTable& Methods() const override;
+  void VisitSceneRefs(SceneRefVisitor& v) const override;
 
 private:
   void MoveDoor();

@@ -457,3 +457,20 @@ const MethodTable& UIAnimation::Methods() const {
                                    .Add("OnCompletePause", &UIAnimation::OnCompletePause);
   return t;
 }
+
+void UIAnimation::VisitSceneRefs(SceneRefVisitor& v) const {
+  v.Need("FadePanel", FadePanel);
+  v.Need("FadeSettingPanel", FadeSettingPanel);
+  v.Need("InfoPanel", InfoPanel);
+  v.Need("FadePanelReverce", FadePanelReverce);
+  v.Need("HomePage", HomePage);
+  v.Need("Store", Store);
+  v.Need("SettingsPage", SettingsPage);
+  v.NeedIn("Home", "CityMap", CityMap, "only the selection scene has the city map");
+  v.NeedIn("PlayOne", "JobPage", JobPage, "only the driving scene has the job pages");
+  v.NeedIn("PlayOne", "JobCompletePage", JobCompletePage, "only the driving scene has the job pages");
+  v.Need("ExitMenu", ExitMenu);
+  v.Need("BgImg1", BgImg1);
+  v.Need("BgImg2", BgImg2);
+  v.Need("BgImg3", BgImg3);
+}

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "game/core/SceneRefs.h"
 #include "platform/engine/GameObject.h"
 #include "platform/tween/Tween.h"
 
@@ -8,7 +9,7 @@
 // the back key's exit menu, the settings pause, and the page the exit menu restores (`screenNum`).
 // Showing a page activates each tween's object when it is off and plays it forward; hiding one
 // plays its tweens backwards and leaves the objects on.
-class UIAnimation : public Behaviour {
+class UIAnimation : public Behaviour, public SceneRefs {
 public:
   static inline Ref<UIAnimation> instance;
 
@@ -71,4 +72,5 @@ public:
 private:
   void OpenExitMenu();
   void DoPalyBackForwardAfterHomePage();
+  void VisitSceneRefs(SceneRefVisitor& v) const override;
 };

@@ -1,5 +1,6 @@
 #include "platform/prefs/PlayerPrefs.h"
 
+#include <cmath>
 #include <set>
 #include <utility>
 
@@ -53,8 +54,9 @@ int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
 }
 
 float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
+  // A NaN or infinity in the store (SQLite keeps NaN as NULL) is no usable value.
   const float* v = Find<float>(key);
-  return v ? *v : defaultValue;
+  return v && std::isfinite(*v) ? *v : defaultValue;
 }
 
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
@@ -121,6 +123,8 @@ bool PlayerPrefs::HasUnsavedChanges() {
   const State& s = S();
   return !s.marked.empty() || s.deleteAllMarked;
 }
+
+const std::string& PlayerPrefs::LastSaveError() { return S().lastError; }
 
 void PlayerPrefs::Use(std::unique_ptr<PrefsStore> store) {
   if (!store) store = std::make_unique<MemoryPrefsStore>();

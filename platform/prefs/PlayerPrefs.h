@@ -15,7 +15,8 @@ static_assert(sizeof(int) == sizeof(std::int32_t), "stored ints are 32-bit");
 class PlayerPrefs {
 public:
   static bool HasKey(std::string_view key);
-  // A missing key, or one stored with another type, yields the default.
+  // A missing key, or one stored with another type, yields the default; so does a stored float
+  // that is not finite.
   static int GetInt(std::string_view key, int defaultValue = 0);
   static float GetFloat(std::string_view key, float defaultValue = 0.0f);
   static std::string GetString(std::string_view key, std::string_view defaultValue = {});
@@ -32,6 +33,8 @@ public:
   // nothing is left unwritten.
   static bool Flush();
   static bool HasUnsavedChanges();
+  // Why the latest flush could not write; empty once a flush has written everything.
+  static const std::string& LastSaveError();
 
   // Flushes to the current store, then replaces it and loads the new store's contents into memory.
   // A null store means a fresh memory store. Throws what the new store's LoadAll throws.

@@ -29,6 +29,30 @@ struct CorruptFile : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The one schema object the game makes; a file holding anything else is not ours.
+constexpr const char* kCreateTable =
+    "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT ROWID";
+
+// Failures that say the file cannot be used now (held by another program, no rights, no memory or
+// room, a failing device), not that its contents are foreign: those are reported and the file stays.
+bool IsPassingTrouble(int rc) {
+  switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_NOMEM:
+    case SQLITE_PERM:
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_AUTH:
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_INTERRUPT:
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool IsCorruptCode(int rc) {
   const int primary = rc & 0xff;
   return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
@@ -110,7 +134,13 @@ fs::path MoveAside(const fs::path& path) {
   throw PrefsError(Describe(path, "too many corrupt files kept beside it"));
 }
 
-// Directories exist and the path is a regular file or nothing.
+// EACCES from the effective user's rights on `place`, as the open would meet it.
+bool Denied(const fs::path& place, int mode) {
+  return faccessat(AT_FDCWD, place.c_str(), mode, AT_EACCESS) != 0 && (errno == EACCES || errno == EPERM);
+}
+
+// Directories exist, the path is a regular file or nothing, and the user may write both it and
+// the directory (which must take the write-ahead log).
 void PreparePlace(const fs::path& path) {
   std::error_code ec;
   const fs::path parent = path.parent_path();
@@ -126,6 +156,22 @@ void PreparePlace(const fs::path& path) {
   if (fs::exists(st) && !fs::is_regular_file(st))
     throw PrefsError(
         Describe(path, fs::is_directory(st) ? "is a directory" : "is not a regular file"));
+  const fs::path dir = parent.empty() ? fs::path(".") : parent;
+  if (Denied(dir, W_OK | X_OK))
+    throw PrefsError(Describe(path, "permission denied: cannot create files in " + dir.string()));
+  if (fs::exists(st) && Denied(path, R_OK | W_OK))
+    throw PrefsError(Describe(path, "permission denied: cannot read and write the file"));
+}
+
+// Removes the companions that were not there before: SQLite made them while looking at the file,
+// and a start that failed would leave them behind. With `onlyEmpty`, one another program may have
+// filled since stays.
+void RemoveMadeCompanions(const std::vector<fs::path>& absentBefore, bool onlyEmpty) {
+  for (const fs::path& companion : absentBefore) {
+    std::error_code ec;
+    if (onlyEmpty && fs::file_size(companion, ec) != 0) continue;
+    fs::remove(companion, ec);
+  }
 }
 }  // namespace
 
@@ -162,13 +208,14 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const fs::path& path) {
     try {
       store->Connect();
       return store;
+    } catch (const PrefsError&) {
+      store.reset();
+      RemoveMadeCompanions(absentCompanions, true);
+      throw;
     } catch (const CorruptFile& e) {
       store.reset();  // close before renaming
       // Reading the file may have made an empty log beside it; only what was there moves aside.
-      for (const fs::path& companion : absentCompanions) {
-        std::error_code ec;
-        fs::remove(companion, ec);
-      }
+      RemoveMadeCompanions(absentCompanions, false);
       if (retried)
         throw PrefsError(Describe(path, std::string("new file is unusable: ") + e.what()));
       Log::Error("PlayerPrefs: " +
@@ -197,10 +244,12 @@ void SqlitePrefsStore::Fail(std::string_view what) const {
 }
 
 void SqlitePrefsStore::Connect() {
-  // Everything may throw; the destructor cleans up whatever was made.
-  const auto check = [this](int rc, std::string_view what) {
+  // Everything may throw; the destructor cleans up whatever was made. Until the file is known to
+  // be ours, a failure that is not passing trouble means it is not a sound store of ours.
+  bool vetting = true;
+  const auto check = [&](int rc, std::string_view what) {
     if (rc == SQLITE_OK || rc == SQLITE_ROW || rc == SQLITE_DONE) return;
-    if (IsCorruptCode(rc)) throw CorruptFile(sqlite3_errmsg(db_));
+    if (IsCorruptCode(rc) || (vetting && !IsPassingTrouble(rc))) throw CorruptFile(sqlite3_errmsg(db_));
     Fail(what);
   };
   const auto prepare = [&](const char* sql, sqlite3_stmt** stmt) {
@@ -212,14 +261,18 @@ void SqlitePrefsStore::Connect() {
   // First column of the first row of a one-off query.
   const auto query = [&](const char* sql) {
     sqlite3_stmt* stmt = nullptr;
-    check(sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr), sql);
+    const int prepared = sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr);
+    if (prepared != SQLITE_OK) {
+      sqlite3_finalize(stmt);
+      check(prepared, sql);
+    }
     std::string result;
     const int rc = sqlite3_step(stmt);
     if (rc == SQLITE_ROW) result = Text(stmt, 0);
     const std::string message = sqlite3_errmsg(db_);
     sqlite3_finalize(stmt);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
-      if (IsCorruptCode(rc)) throw CorruptFile(message);
+      if (IsCorruptCode(rc) || (vetting && !IsPassingTrouble(rc))) throw CorruptFile(message);
       throw PrefsError(Describe(path_, std::string(sql) + ": " + message));
     }
     return result;
@@ -235,8 +288,10 @@ void SqlitePrefsStore::Connect() {
   }
   sqlite3_extended_result_codes(db_, 1);
   // Until the file is known to be ours nothing may be written to it, not even a checkpoint on
-  // close.
+  // close; and whatever its schema holds runs no function of ours.
   sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
   if (sqlite3_db_readonly(db_, "main") == 1)
     Fail("cannot open for writing (read-only file or file system)");
 
@@ -262,20 +317,28 @@ void SqlitePrefsStore::Connect() {
     const std::string version = query("PRAGMA user_version");
     if (version != std::to_string(kFormatVersion))
       throw CorruptFile("unknown format version " + version);
-    sqlite3_stmt* info = nullptr;
-    prepare("SELECT name, pk FROM pragma_table_info('prefs') ORDER BY cid", &info);
-    std::string columns;
+    // Exactly the one table the game makes: a trigger, index or view of another program's would
+    // act on every write.
+    sqlite3_stmt* objects = nullptr;
+    prepare("SELECT type, name, sql FROM sqlite_schema ORDER BY type, name", &objects);
+    std::string foreign;
+    bool ourTable = false;
     int step;
-    while ((step = sqlite3_step(info)) == SQLITE_ROW)
-      columns += Text(info, 0) + (sqlite3_column_int(info, 1) ? "*" : "") + ",";
-    sqlite3_finalize(info);
-    check(step, "table_info");
-    if (columns.empty()) throw CorruptFile("table prefs is missing");
-    if (columns != "key*,type,value,")
-      throw CorruptFile("table prefs has unexpected columns " + columns);
+    while ((step = sqlite3_step(objects)) == SQLITE_ROW) {
+      const std::string type = Text(objects, 0), name = Text(objects, 1), sql = Text(objects, 2);
+      if (type == "table" && name == "prefs" && sql == kCreateTable)
+        ourTable = true;
+      else if (foreign.empty())
+        foreign = type + " " + Quoted(name);
+    }
+    sqlite3_finalize(objects);
+    check(step, "sqlite_schema");
+    if (!foreign.empty()) throw CorruptFile("schema object not made by the game: " + foreign);
+    if (!ourTable) throw CorruptFile("table prefs is missing");
     prepare("SELECT key, type, value FROM prefs", &selectAll_);
     ReadRows();  // checks every row
   }
+  vetting = false;
 
   const std::string mode = query("PRAGMA journal_mode=WAL");
   if (mode != "wal") Fail("cannot use a write-ahead log (journal mode " + mode + ")");
@@ -283,9 +346,8 @@ void SqlitePrefsStore::Connect() {
   // drop the newest commits.
   exec("PRAGMA synchronous=NORMAL");
   if (fresh) {
-    exec(("BEGIN IMMEDIATE;"
-          "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT "
-          "ROWID;"
+    exec(("BEGIN IMMEDIATE;" + std::string(kCreateTable) +
+          ";"
           "PRAGMA application_id=" +
           std::to_string(kApplicationId) +
           ";"

@@ -17,9 +17,11 @@ std::filesystem::path DefaultPrefsPath();
 // The connection holds an exclusive lock, so a second process cannot share the file.
 class SqlitePrefsStore : public PrefsStore {
 public:
-  // Creates missing parent directories and the file. A file that is not a valid preferences
-  // database is renamed aside untouched (see CorruptName), logged, and replaced by an empty one.
-  // Throws PrefsError when the location cannot be created, opened or written.
+  // Creates missing parent directories and the file. A file that is not a sound preferences
+  // database of ours (damaged, refused by SQLite, or holding any schema object the game does not
+  // make) is renamed aside untouched with its companions (see CorruptName), logged, and replaced
+  // by an empty one. Throws PrefsError when the location cannot be created, opened or written
+  // (no rights, locked by another program, out of memory or room, a failing device).
   static std::unique_ptr<SqlitePrefsStore> Open(const std::filesystem::path& path);
 
   // "<path>.corrupt-<n>" for the n-th file moved aside.

@@ -1,6 +1,7 @@
 #include "scenes/playone/DrivingHud.h"
 
 #include <string>
+#include <vector>
 
 #include "game/core/PlayManager.h"
 #include "platform/engine/Transform.h"
@@ -75,6 +76,19 @@ void BuildMinimap(PlayManager& pm) {
   size->gameObject()->name = "MapClickButton";
 }
 
+// The pause, settings and exit buttons in the top left corner, the driving controls along the
+// bottom edge: clear of the minimap in the top right and the notices under the countdown.
+void PlaceButtons(GameObject* hud) {
+  std::vector<Button*> menu, controls;
+  for (Button* button : SceneKit::ButtonsOn(hud)) {
+    const std::string& name = button->gameObject()->name;
+    const bool isMenu = name == "PanelSettings4Button" || name == "GarageToSettingsButton" || name == "ExitOnButtonButton";
+    (isMenu ? menu : controls).push_back(button);
+  }
+  SceneKit::Arrange(menu, 3, {0.2f, 0.92f});
+  SceneKit::Arrange(controls, 9, {0.5f, 0.1f}, {130.0f, 90.0f});
+}
+
 }  // namespace
 
 void DrivingHud::Build(PlayManager& pm) {
@@ -82,6 +96,7 @@ void DrivingHud::Build(PlayManager& pm) {
   BuildGauges(pm, hud);
   BuildControls(pm, hud);
   BuildMinimap(pm);
+  PlaceButtons(hud);
 
   // The speeding fine's text, and the page over the passengers' boarding.
   pm.SpeedFineText = SceneKit::Label("SpeedFineText", pm.FinePanel.get(), "No Mission Active Now");

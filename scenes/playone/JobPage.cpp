@@ -27,6 +27,8 @@ void BuildRow(PlayManager& pm, GameObject* page, int i) {
   const std::string n = std::to_string(i);
   GameObject* rowObject = SceneKit::Node("missionButArray" + n, page);
   Button* rowButton = MakeButton(rowObject);
+  // Rows stacked down the page, each with its accept control at its right end.
+  rowObject->GetComponent<RectTransform>()->Place({0.45f, 0.8f}, {800.0f, 76.0f}, {0.0f, -90.0f * static_cast<float>(i)});
   auto* row = rowObject->AddComponent<MissionButtonScript>();
   row->_missionIndex = i;
   row->_currentCity = 0;
@@ -57,6 +59,7 @@ void BuildRow(PlayManager& pm, GameObject* page, int i) {
   // only the last accept control is readied, by every open row's pick.
   GameObject* acceptObject = SceneKit::Node("AcceptButton" + n, rowObject);
   MakeButton(acceptObject);
+  acceptObject->GetComponent<RectTransform>()->Place({1.0f, 0.5f}, {140.0f, 60.0f}, {-10.0f, 0.0f});
   acceptObject->AddComponent<NewAcceptButtonScript>();
 }
 
@@ -70,5 +73,5 @@ void JobPage::Build(PlayManager& pm) {
 
   BuildDetails(page);
   for (int i = 0; i < kRows; ++i) BuildRow(pm, page, i);
-  SceneKit::ButtonFor(page, &pm, "DeclineMission");
+  SceneKit::Arrange({SceneKit::ButtonFor(page, &pm, "DeclineMission")}, 1, {0.5f, 0.08f});
 }

@@ -12,9 +12,9 @@ TEST_F(CountAndPaths, CountsActiveObjectsByPatternAndNamesObjectsBelowAnother) {
   const Result r = Play(
       "frames 1\n"
       "expect count Twin 2\n"
-      "expect count \"*Button\" 6\n"  // the hidden one is not counted
+      "expect count \"Hidden*\" 0\n"  // inactive ones are not counted
       "expect count \"L*l\" 1\n"
-      "expect count \"*\" 16\n"
+      "expect count \"*w*\" 2\n"
       "expect active Canvas//Twin\n"  // fails: two of them
   );
   EXPECT_EQ(r.code, 2) << r.out;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <regex>
+#include <sstream>
 
 #include "app/HostFixture.h"
 #include "game/core/PlayManager.h"
@@ -43,13 +45,15 @@ void BuildYard() {
 
 class DrivingSteps : public HostFixture {
 protected:
-  Result PlayYard(const std::string& script) {
+  Result PlayYard(const std::string& script, bool quiet = true) {
     const std::filesystem::path file = dir / "test.play";
     std::ofstream(file) << script;
     std::ostringstream out, err;
     Host host({{"yard", BuildYard}}, out, err);
     Result r;
-    r.code = host.Run({file.string(), "--prefs", prefs().string(), "--quiet"});
+    std::vector<std::string> args{file.string(), "--prefs", prefs().string()};
+    if (quiet) args.push_back("--quiet");
+    r.code = host.Run(args);
     r.out = out.str();
     r.err = err.str();
     return r;
@@ -68,6 +72,27 @@ TEST_F(DrivingSteps, TheAutopilotStopsOnTheTargetAndGoesRoundWalls) {
       "expect speed-below 0.5\n");
   EXPECT_EQ(r.code, 0) << r.out << r.err;
   EXPECT_TRUE(Has(r.out, "5 passed, 0 failed")) << r.out;
+}
+
+// Lines a person can follow: one every 10 s of game time while driving, then the arrival.
+TEST_F(DrivingSteps, ADriveTellsItsProgressAndItsArrival) {
+  const Result r = PlayYard("frames 2\ndrive BehindWall\n", false);
+  ASSERT_EQ(r.code, 0) << r.out << r.err;
+  std::vector<std::pair<double, std::string>> said;  // game time, text
+  std::istringstream lines(r.out);
+  for (std::string line; std::getline(lines, line);)
+    if (const auto at = line.find("] drive BehindWall: "); at != std::string::npos)
+      said.emplace_back(std::stod(line.substr(1)), line.substr(at + 2));
+  ASSERT_GE(said.size(), 2u) << r.out;
+  for (std::size_t i = 0; i + 1 < said.size(); ++i) {
+    EXPECT_NEAR(said[i].first, 10.0 * static_cast<double>(i + 1), 0.05) << said[i].second;
+    EXPECT_TRUE(std::regex_match(said[i].second, std::regex(R"(drive BehindWall: [0-9.]+ m to go at [0-9.]+ km/h)")))
+        << said[i].second;
+  }
+  EXPECT_TRUE(std::regex_match(said.back().second,
+                               std::regex(R"(drive BehindWall: arrived after [0-9.]+ s, [0-9.]+ m from its middle)")))
+      << said.back().second;
+  EXPECT_EQ(PlayYard("frames 2\ndrive BehindWall\n").out, "0 passed, 0 failed\n") << "quiet as before";
 }
 
 TEST_F(DrivingSteps, ADriveThatCannotArriveFailsSayingHowFarItGot) {

@@ -45,8 +45,20 @@ struct KeyWatcher : Behaviour {
   }
 };
 
+// Switches its own object off in the Update of the scene's third frame.
+struct HideInThirdFrame : Behaviour {
+  int frames = 0;
+  void Update() override {
+    if (++frames == 3) gameObject()->SetActive(false);
+  }
+};
+
+// Each button in a slot of its own along the bottom of the screen, so none covers another.
 inline Button* AddButton(const char* name, Transform* parent, std::function<void()> onTap = {}) {
-  auto* button = GameObject::Create(name, parent)->AddComponent<Button>();
+  static int slot = 0;
+  GameObject* go = GameObject::Create(name, parent);
+  go->AddComponent<RectTransform>()->Place({0.0f, 0.0f}, {80.0f, 40.0f}, {100.0f * static_cast<float>(slot++ % 12), 0.0f});
+  auto* button = go->AddComponent<Button>();
   if (onTap) button->onClick.AddListener(std::move(onTap));
   return button;
 }
@@ -64,6 +76,17 @@ inline void BuildMenu() {
   AddButton("LinkButton", canvas, [] { Application::OpenURL("https://example.com/a\r"); });
   AddButton("LockedButton", canvas)->interactable = false;
   AddButton("HideMeButton", canvas, [] { GameObject::Find("Label")->SetActive(false); });
+  AddButton("FleetingButton", canvas, [] { Log::Info("fleeting pressed"); })
+      ->gameObject()->AddComponent<HideInThirdFrame>();
+
+  // A button under a picture drawn after it, one that takes no taps, and one off the screen.
+  Button* under = AddButton("UnderButton", canvas);
+  GameObject* curtain = GameObject::Create("Curtain", canvas);
+  curtain->AddComponent<RectTransform>()->Place({0.0f, 0.0f}, {80.0f, 40.0f},
+                                                under->GetComponent<RectTransform>()->anchoredPosition());
+  curtain->AddComponent<Image>();
+  AddButton("GhostButton", canvas)->raycastTarget = false;
+  GameObject::Create("BareButton", canvas)->AddComponent<Button>();
 
   GameObject* hidden = GameObject::Create("Hidden", canvas);
   AddButton("HiddenButton", hidden->transform());

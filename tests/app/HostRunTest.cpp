@@ -65,6 +65,9 @@ TEST_F(HostFixture, TapsAndSlidesActOnlyOnWhatAPlayerCouldTouch) {
       {"tap HiddenButton", "\"Canvas/Hidden/HiddenButton\" is inactive"},
       {"tap LockedButton", "the button of \"Canvas/LockedButton\" is not interactable"},
       {"tap Label", "\"Canvas/Label\" has no button"},
+      {"tap UnderButton", "the button of \"Canvas/UnderButton\" is covered by \"Canvas/Curtain\""},
+      {"tap GhostButton", "nothing at the centre of \"Canvas/GhostButton\" ("},
+      {"tap BareButton", "\"Canvas/BareButton\" has no rectangle on the screen"},
       {"slide Label 1", "\"Canvas/Label\" has no slider"},
   };
   for (const auto& [step, why] : refused) {
@@ -94,9 +97,14 @@ TEST_F(HostFixture, TapsAndSlidesActOnlyOnWhatAPlayerCouldTouch) {
 }
 
 TEST_F(HostFixture, ATapOnAButtonHiddenBeforeItsFrameFails) {
-  // The check before the frame passes; the label's button is gone when the tap phase comes.
-  const Result r = Play("frames 1\ntap HideMeButton\nexpect inactive Label\n", {"--quiet"});
-  EXPECT_EQ(r.code, 0) << r.err;
+  // The check before the frame passes; the button hides itself in that frame's Update, before the
+  // tap phase comes.
+  const Result r = Play("frames 2\ntap FleetingButton\n", {"--quiet"});
+  EXPECT_EQ(r.code, 1) << r.err;
+  EXPECT_TRUE(Has(r.err, "test.play:2: FAILED: tap FleetingButton: the button of \"Canvas/FleetingButton\" could no "
+                         "longer be tapped when its frame came"))
+      << r.err;
+  EXPECT_FALSE(Has(r.out + r.err, "fleeting pressed"));
 }
 
 TEST_F(HostFixture, ExpectLogLooksOnlySinceThePreviousExpectLog) {

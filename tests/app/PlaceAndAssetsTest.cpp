@@ -90,5 +90,35 @@ TEST_F(PlaceStep, ABrokenJobTableStopsTheRunWithTheFileAndExitTwo) {
   EXPECT_EQ(r.out, "0 passed, 0 failed\n");
 }
 
+// Every way the job table can fail to read ends the run with exit 2 and an error naming the file.
+TEST_F(PlaceStep, AJobTableThatCannotBeReadStopsTheRunNamingTheFile) {
+  const std::filesystem::path assets = dir / "assets", file = assets / "jobs.json";
+  const std::string real = Slurp(std::filesystem::path(Assets::Directory()) / "jobs.json");
+  const auto changed = [&](const std::string& from, const std::string& to) {
+    std::string text = real;
+    text.replace(text.find(from), from.size(), to);
+    return text;
+  };
+  const std::pair<std::string, std::string> cases[] = {
+      {changed("\"_timers\": 240", "\"_timers\": 1e400"), ": [json.exception.out_of_range.406] number overflow"},
+      {changed("\"_trailerIndex\": 0", "\"_trailerIndex\": 99999999999999999999"),
+       ": city 0 (Budapest) job 0: field \"_trailerIndex\" is too large"},
+      {"/dev/zero", ": cannot be read: it is not a regular file"},  // a link to it, read at once
+  };
+  for (const auto& [text, fault] : cases) {
+    std::filesystem::remove_all(assets);
+    std::filesystem::create_directories(assets);
+    if (text.starts_with("/dev/"))
+      std::filesystem::create_symlink(text, file);
+    else
+      std::ofstream(file, std::ios::binary) << text;
+    Assets::SetDirectory(assets.string());
+    const Result r = PlayIn(CitydriveScenes(), "wait 1\nexpect scene garage\n");
+    Assets::SetDirectory("");
+    EXPECT_EQ(r.code, 2) << fault;
+    EXPECT_TRUE(Has(r.err, "test.play:1: error: " + file.string() + fault)) << r.err;
+  }
+}
+
 }  // namespace
 }  // namespace host_test

@@ -36,18 +36,24 @@ TEST(ScriptWords, QuotesEscapesAndComments) {
 
 TEST_F(ScriptReadingTest, ReadsStepsWithLineNumbersAndCanonicalNames) {
   const PlayScript script = PlayScript::Parse("t",
+                                              "\xEF\xBB\xBF"  // an editor's byte-order mark
                                               "start 2   # by build index\n"
                                               "\n"
                                               "# a comment line\n"
+                                              "  # and another\n"
                                               "key tap escape\n"
                                               "prefs set name string \"A B\"\n"
-                                              "expect text Canvas/Label \"x\\ny\"  # trailing\n",
+                                              "expect text Canvas/Label \"x\\ny\"  # trailing\n"
+                                              "# the end\n",
                                               steps);
   ASSERT_EQ(script.steps.size(), 4u);
+  EXPECT_EQ(script.steps[1].headings, (std::vector<std::string>{"# a comment line", "# and another"}));
+  EXPECT_TRUE(script.steps[2].headings.empty());
+  EXPECT_EQ(script.closingHeadings, std::vector<std::string>{"# the end"});
   EXPECT_EQ(script.steps[0].line, 1);
   EXPECT_EQ(script.steps[0].args, std::vector<std::string>{"Home"});
   EXPECT_EQ(script.steps[0].text, "start 2");
-  EXPECT_EQ(script.steps[1].line, 4);
+  EXPECT_EQ(script.steps[1].line, 5);
   EXPECT_EQ(script.steps[1].verb, "key");
   EXPECT_EQ(script.steps[1].args, (std::vector<std::string>{"tap", "Escape"}));
   EXPECT_EQ(script.steps[2].verb, "prefs set");
@@ -79,8 +85,10 @@ TEST_F(ScriptReadingTest, BadScriptsNameTheLineAndTheFault) {
       {"key tap Esc", 1, "bad KEY \"Esc\""},
       {"slide Volume loud", 1, "bad VALUE"},
       {"expect timescale inf", 1, "not a number"},
-      {"prefs set k int 1.5", 1, "not a 32-bit whole number"},
-      {"prefs set k int 2147483648", 1, "not a 32-bit whole number"},
+      {"prefs set k int 1.5", 1, "bad VALUE \"1.5\": not a whole number"},
+      {"prefs set k int 2147483648", 1, "must be from -2147483648 to 2147483647, a 32-bit whole number (too large)"},
+      {"prefs set k int -99999999999999999999", 1, "a 32-bit whole number (too small)"},
+      {"frames 99999999999999999999", 1, "bad N \"99999999999999999999\": must be from 0 to 10000000 (too large)"},
       {"prefs set k float 1e39", 1, "not a float number"},
       {"prefs set k bool 1", 1, "must be int, float or string"},
       {"expect text Label \"open", 1, "not closed"},
@@ -104,13 +112,18 @@ TEST_F(ScriptReadingTest, BadScriptsNameTheLineAndTheFault) {
 }
 
 TEST_F(ScriptReadingTest, AnUnreadableFileIsAnErrorOfTheWholeScript) {
-  for (const char* path : {"/nonexistent/x.play", "/"}) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"/nonexistent/x.play", "no such file"},
+      {"/", "it is a directory"},
+      {"/dev/zero", "it is not a regular file"},  // at once, not after reading gigabytes
+  };
+  for (const auto& [path, why] : cases) {
     try {
       PlayScript::Load(path, steps);
       ADD_FAILURE() << path;
     } catch (const ScriptError& e) {
       EXPECT_EQ(e.line(), 0);
-      EXPECT_NE(std::string(e.what()).find(path), std::string::npos);
+      EXPECT_EQ(std::string(e.what()), "cannot read the script " + std::string(path) + ": " + why);
     }
   }
 }

@@ -45,11 +45,23 @@ protected:
     if (found.size() != 1) throw std::runtime_error(name + " names " + std::to_string(found.size()) + " objects");
     return *found.front();
   }
-  // What a player can do: tap a button that is on screen.
+  // What a player can do: tap a button that is on screen, at its centre, where nothing covers it.
   void Tap(const std::string& name) {
     Button* button = Find(name).GetComponent<Button>();
     ASSERT_NE(button, nullptr) << name;
+    GameObject* hit = Under(name);
+    ASSERT_EQ(UiRaycast::ReceiverOf(hit), button)
+        << name << " is covered by " << (hit ? hit->Path() : "nothing");
     ASSERT_TRUE(button->Tap()) << name << " cannot be tapped";
+  }
+  // What a finger at the centre of the named widget lands on.
+  GameObject* Under(const std::string& name) const {
+    auto* rect = Find(name).GetComponent<RectTransform>();
+    return rect ? UiRaycast::TopmostAt(rect->WorldRect().center()) : nullptr;
+  }
+  // The named button is on screen, but a tap at its centre goes to something else.
+  bool Covered(const std::string& name) const {
+    return UiRaycast::ReceiverOf(Under(name)) != Find(name).GetComponent<Button>();
   }
   bool Shown(const std::string& name) const { return Find(name).activeInHierarchy(); }
   std::string Scene() const { return SceneManager::GetActiveScene().name; }

@@ -82,8 +82,9 @@ TEST_F(Scenes, NamesThatScriptsUseAreUniqueInTheirScene) {
        {"city_bus_text", "HomeCallButton", "GarageToCityMapButton", "SceneTwoButton", "CityMapToGarageButton",
         "PanelSettings18Button", "PlayerNameText", "GoldText", "CityMapPanel", "TruckPanel"}},
       {"PlayOne",
-       {"PanelSettings4Button", "GameContinueButton", "RetryButton", "SceneThreeButton", "HomeCallButton",
-        "HomeCallLevelcompButton", "LoadLevelOneAfterButton", "LoadLevelAfterButton", "TutorialSetting0Button",
+       {"PanelSettings4Button", "GameContinueButton", "PausePanel/RetryButton", "SceneThreeButton",
+        "PausePanel/HomeCallButton", "TimeOutPanel/RetryButton", "TimeOutPanel/HomeCallButton",
+        "HomeCallLevelcompButton", "TutorialSetting0Button",
         "TImerScript", "FuelSlider", "GoodsDamageSlider", "QualityPanel", "shache", "bottomUI", "playUIs0",
         "PickPoints3", "Drop_11", "Drop_45", "HandBrake_UI", "LoadingImageButton"}},
   };
@@ -111,7 +112,7 @@ TEST_F(Scenes, EveryButtonCallsWhatItIsNamedAfterAndEveryFlowOperationHasOne) {
       }
   }
   for (const char* op : {"SceneTwo", "Retry", "SceneThree", "SceneThree_next", "HomeCall", "HomeCallLevelcomp",
-                         "LoadingImage", "LoadLevelAfter", "LoadLevelOneAfter", "ExitToGame", "GameContinue",
+                         "LoadingImage", "ExitToGame", "GameContinue",
                          "GetPlayerProfile", "TutorialSetting0", "ResetSaveData", "SaveDataCheck",
                          "QuitGame", "Gamelink", "MoreGames", "SceneOne"})
     EXPECT_TRUE(buttons.contains(std::string(op) + "Button")) << op;
@@ -132,7 +133,7 @@ TEST_F(Scenes, FlowButtonsAreOnThePagesAPlayerSees) {
   EXPECT_TRUE(Shown("PanelSettings4Button"));
   Tap("PanelSettings4Button");
   EXPECT_EQ(Time::timeScale, 0.0f);
-  for (const char* b : {"GameContinueButton", "RetryButton", "SceneThreeButton", "HomeCallButton"})
+  for (const char* b : {"GameContinueButton", "PausePanel/RetryButton", "SceneThreeButton", "PausePanel/HomeCallButton"})
     EXPECT_TRUE(Shown(b)) << b;
   Tap("GameContinueButton");
   EXPECT_EQ(Time::timeScale, 1.0f);
@@ -173,7 +174,7 @@ TEST_F(Scenes, APlayerGoesFromTheGarageToTheShopToDrivingAndBack) {
   Seconds(1.2f);
   ASSERT_EQ(Scene(), "PlayOne");
   Tap("PanelSettings4Button");
-  Tap("HomeCallButton");
+  Tap("PausePanel/HomeCallButton");
   EXPECT_EQ(Time::timeScale, 1.0f);
   Frames(2);
   ASSERT_EQ(Scene(), "garage");
@@ -192,7 +193,7 @@ TEST_F(Scenes, APlayerGoesFromTheGarageToTheShopToDrivingAndBack) {
 TEST_F(Scenes, RetryFromThePausePageRestartsTheDrive) {
   Open("PlayOne");
   Tap("PanelSettings4Button");
-  Tap("RetryButton");
+  Tap("PausePanel/RetryButton");
   Seconds(1.2f);
   EXPECT_EQ(Scene(), "PlayOne");
   EXPECT_EQ(Time::timeScale, 1.0f);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "game/ManagerFixture.h"
 #include "game/audio/SetSound.h"
 #include "game/audio/SoundManager.h"
@@ -144,6 +147,37 @@ TEST_F(Volumes, WithoutSlidersTheSourcesKeepAndStoreTheirOwnVolumes) {
   EXPECT_EQ(PlayerPrefs::GetFloat("lastEffectValue"), 0.4f);
   EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("lastMusicValue"), 0.6f);
   EXPECT_TRUE(ErrorLines().empty()) << ::testing::PrintToString(ErrorLines());
+}
+
+// SQLite keeps a NaN as NULL and reads it back as NaN: such a volume counts as never stored.
+TEST_F(Volumes, AStoredVolumeThatIsNoNumberReadsAsFullAndBothVolumesAreStoredAgain) {
+  PlayerPrefs::SetFloat("lastEffectValue", std::numeric_limits<float>::quiet_NaN());
+  SceneManager::LoadScene("PlayOne");
+  Frames(1, 0.001f);
+  EXPECT_EQ(Effects().value(), 1.0f);
+  EXPECT_EQ(sound->Horn->volume(), 1.0f);
+
+  Music().SetValue(0.25f);
+  Step();
+  EXPECT_EQ(PlayerPrefs::GetFloat("lastEffectValue", -1.0f), 1.0f);
+  EXPECT_EQ(PlayerPrefs::GetFloat("lastMusicValue", -1.0f), 0.25f);
+  EXPECT_TRUE(ErrorLines().empty()) << ::testing::PrintToString(ErrorLines());
+}
+
+TEST_F(Volumes, AFaultInTheHornsStepLeavesTheMusicsStepToRun) {
+  Open("PlayOne");
+  // Today a slider takes NaN as it is and the horn refuses it; a slider that refuses NaN itself
+  // leaves no way to make this step fail.
+  try {
+    Effects().SetValue(std::numeric_limits<float>::quiet_NaN());
+  } catch (const std::exception&) {
+  }
+  if (!std::isnan(Effects().value())) GTEST_SKIP() << "the slider refuses NaN";
+  Music().SetValue(0.25f);
+  Step();
+  EXPECT_EQ(PlayerPrefs::GetFloat("lastMusicValue", -1.0f), 0.25f);
+  EXPECT_EQ(sound->BGMusic->volume(), 0.25f);
+  EXPECT_EQ(ErrorLines(), (std::vector<std::string>{"FixedUpdate of SoundManager: audio source Horn: volume is not a number"}));
 }
 
 TEST_F(Volumes, HornPlaysFromItsStartAndMusicOnlyFlipsItsPlayAtStartFlag) {

@@ -62,6 +62,7 @@ struct CycleRow {
   bool cockpit, wheel, orbit;
   std::vector<int> views;  // after each press of C
 };
+void PrintTo(const CycleRow& c, std::ostream* os) { *os << c.name; }
 
 class ViewCycle : public DrivingCameras, public ::testing::WithParamInterface<CycleRow> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "ads/networks/AdmobManagerInt.h"
 #include "ads/networks/FacebookAdManagerInt.h"
 #include "game/ManagerFixture.h"
@@ -114,6 +116,17 @@ TEST_F(SceneFlow, PauseRetryAlternatesOverTheShopLoaders) {
     stored.push_back(PlayerPrefs::GetInt("PauseRetry", -1));
   }
   EXPECT_EQ(stored, (std::vector<int>{1, 0, 1, 0}));
+}
+
+TEST_F(SceneFlow, PauseRetryAtTheEdgesOfItsRangeStillAlternates) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  Open("garage");
+  for (const auto& [stored, next] : {std::pair{kMax, 0}, {kMax - 1, 0}, {kMin, kMin + 1}, {-1, 0}}) {
+    PlayerPrefs::SetInt("PauseRetry", stored);
+    pm().SceneThree_next();
+    EXPECT_EQ(PlayerPrefs::GetInt("PauseRetry", -1), next) << stored;
+  }
 }
 
 TEST_F(SceneFlow, TheLoadersCallTheInterstitialsTheyNameAfterTheirLog) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "CaseNames.h"
 #include "game/ManagerFixture.h"
 #include "platform/prefs/PlayerPrefs.h"
 
@@ -126,6 +127,10 @@ struct SignInCase {
   const char* shown;
   const char* nameAfter;  // nullptr: still no "name"
 };
+void PrintTo(const SignInCase& c, std::ostream* os) {
+  *os << (c.signedIn ? std::string("signed in as ") + c.user : std::string("signed out"))
+      << (c.storedName ? std::string(", stored ") + c.storedName : std::string(", nothing stored"));
+}
 
 class SignIn : public ManagerFixture, public ::testing::WithParamInterface<SignInCase> {};
 
@@ -149,7 +154,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, SignIn,
                          ::testing::Values(SignInCase{true, "Ada", nullptr, "Ada", "Ada"},
                                            SignInCase{true, "Ada", "Bob", "Ada", "Ada"},
                                            SignInCase{false, "", nullptr, "Guest", nullptr},
-                                           SignInCase{false, "", "Bob", "Bob", "Bob"}));
+                                           SignInCase{false, "", "Bob", "Bob", "Bob"}),
+                         PrintedCaseName{});
 
 TEST_F(StartSequence, ASignInAnsweredAfterTheGarageWasLeftTouchesNothing) {
   Social::SetLocalUser(true, "Ada");

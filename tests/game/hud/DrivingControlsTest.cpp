@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "CaseNames.h"
 #include "game/audio/SoundManager.h"
 #include "game/hud/DrivingFixture.h"
 #include "platform/media/AudioSource.h"
@@ -22,6 +23,12 @@ struct ModeRow {
   std::vector<bool> markers;  // SteerOn, TouchOn, AccelerometerOn
   bool wheel, tilt, steeringGet;
 };
+void PrintTo(const ModeRow& row, std::ostream* os) {
+  if (row.stored < 0)
+    *os << "nothing stored";
+  else
+    *os << "stored " << row.stored;
+}
 
 class ControlsRestore : public DrivingControls, public ::testing::WithParamInterface<ModeRow> {};
 
@@ -51,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(Stored, ControlsRestore,
                                            ModeRow{1, {true, false, false}, true, false, true},
                                            ModeRow{2, {true, false, false}, false, false, false},
                                            ModeRow{3, {false, false, true}, false, true, false},
-                                           ModeRow{5, {false, true, true}, true, true, true}));
+                                           ModeRow{5, {false, true, true}, true, true, true}),
+                         PrintedCaseName{});
 
 // The settings page's three control options set the bus's steering switches in the driving scene.
 TEST_F(DrivingControls, TheControlOptionsSetTheSteeringSwitches) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "CaseNames.h"
 #include "game/hud/DrivingFixture.h"
 
 namespace {
@@ -64,6 +67,7 @@ struct DistanceRow {
   float units;
   const char* text;
 };
+void PrintTo(const DistanceRow& row, std::ostream* os) { *os << row.units << " units read " << row.text; }
 
 class DistanceText : public DrivingFixture, public ::testing::WithParamInterface<DistanceRow> {};
 
@@ -81,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, DistanceText,
                          ::testing::Values(DistanceRow{1124.9f, "4 km"}, DistanceRow{1375.0f, "6 km"},
                                            DistanceRow{1125.0f, "4 km"}, DistanceRow{250.0f, "1 km"},
                                            DistanceRow{249.0f, "62 m"}, DistanceRow{10.0f, "2 m"},
-                                           DistanceRow{14.0f, "4 m"}, DistanceRow{0.4f, "0 m"}));
+                                           DistanceRow{14.0f, "4 m"}, DistanceRow{0.4f, "0 m"}),
+                         PrintedCaseName{});
 
 TEST_F(DrivingHud, SpeedTextRoundsHalfToEvenAndTheDistanceWaitsForAJob) {
   Open();
@@ -134,6 +139,14 @@ TEST_F(DrivingHud, GoodsDamageChargesThePayShareLostAndCountsDamageFreeJobs) {
     pm().GetDamageFine();
     EXPECT_EQ(pm().GoodsDamage, 0.0f);
     EXPECT_EQ(PlayerPrefs::GetInt("Cautious5", -1), expected);
+  }
+
+  // The counter stops at the top of the int range instead of wrapping.
+  constexpr int kMax = std::numeric_limits<int>::max();
+  for (const auto& [stored, next] : {std::pair{kMax - 1, kMax}, {kMax, kMax}}) {
+    PlayerPrefs::SetInt("Cautious5", stored);
+    pm().GetDamageFine();
+    EXPECT_EQ(PlayerPrefs::GetInt("Cautious5"), next) << stored;
   }
 
   // No current job: nothing is charged.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "CaseNames.h"
 #include "game/jobs/JobsFixture.h"
 #include "platform/prefs/PlayerPrefs.h"
 
@@ -25,6 +26,7 @@ struct AcceptCase {
   const char* key;  // stored to unlock the row
   int routeSign;
 };
+void PrintTo(const AcceptCase& c, std::ostream* os) { *os << "city " << c.city << " row " << c.row; }
 
 class Accepting : public Acceptance, public ::testing::WithParamInterface<AcceptCase> {};
 
@@ -69,7 +71,8 @@ TEST_P(Accepting, AcceptingStartsTheRowsJob) {
 
 INSTANTIATE_TEST_SUITE_P(Jobs, Accepting,
                          ::testing::Values(AcceptCase{0, 0, "11", 0}, AcceptCase{2, 3, "34", 15},
-                                           AcceptCase{3, 1, "42", 19}));
+                                           AcceptCase{3, 1, "42", 19}),
+                         PrintedCaseName{});
 
 TEST_F(Acceptance, TheFirstJobOfBudapestCountsDownFromFourMinutes) {
   OpenBoard(0);
@@ -81,7 +84,9 @@ TEST_F(Acceptance, TheFirstJobOfBudapestCountsDownFromFourMinutes) {
 }
 
 TEST_F(Acceptance, TheGoodsConditionGrowsWithTheVehicle) {
-  const std::pair<int, float> cases[] = {{0, 100.0f}, {2, 140.0f}, {4, 180.0f}};
+  for (int i = 1; i < 5; ++i) pm().playerTruck.push_back(GameObject::Create("playerTruck" + std::to_string(i)));
+  // A stored choice this scene lacks drives vehicle 0, so its goods are vehicle 0's.
+  const std::pair<int, float> cases[] = {{0, 100.0f}, {2, 140.0f}, {4, 180.0f}, {9, 100.0f}, {-1, 100.0f}};
   for (const auto& [vehicle, condition] : cases) {
     pm().CurrentTruck = vehicle;
     pm().AcceptMission();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "CaseNames.h"
 #include "game/jobs/JobsFixture.h"
 #include "game/jobs/AdjustNameMenu.h"
 #include "platform/engine/Format.h"
@@ -42,6 +43,10 @@ struct UnlockCase {
   std::vector<const char*> extraKeys;  // stored besides the first-run keys
   std::vector<bool> unlocked;          // per row
 };
+void PrintTo(const UnlockCase& c, std::ostream* os) {
+  if (c.extraKeys.empty()) *os << "first-run keys";
+  for (std::size_t i = 0; i < c.extraKeys.size(); ++i) *os << (i ? " and " : "keys ") << c.extraKeys[i];
+}
 
 class Unlocks : public Board, public ::testing::WithParamInterface<UnlockCase> {};
 
@@ -65,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, Unlocks,
                          ::testing::Values(UnlockCase{{}, {true, true, false, false, false}},
                                            UnlockCase{{"13"}, {true, true, true, false, false}},
                                            UnlockCase{{"13", "14", "15"}, {true, true, true, true, true}},
-                                           UnlockCase{{"15", "23"}, {true, true, false, false, true}}));
+                                           UnlockCase{{"15", "23"}, {true, true, false, false, true}}),
+                         PrintedCaseName{});
 
 TEST_F(Board, ARowsTitleFollowsItsOwnCityUntilItIsClicked) {
   OpenBoard(1);  // Frankfurt, while the rows still hold city 0

@@ -40,8 +40,9 @@ TEST_F(NewGameManagerCreation, TheLastCreatedIsTheInstanceAndADestroyedOneReadsA
   NewGameManager* second = Make();
   EXPECT_EQ(NewGameManager::instance.get(), second);
   Object::DestroyImmediate(second->gameObject());
+  // No fall-back to the one still in the scene.
   EXPECT_FALSE(NewGameManager::instance);
-  EXPECT_NE(first, nullptr);
+  EXPECT_EQ(FindObjectOfType<NewGameManager>(), first);
 }
 
 TEST_F(NewGameManagerCreation, JobLookUpsOutsideTheTableFindNothing) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cctype>
 
+#include "CaseNames.h"
 #include "game/jobs/JobsFixture.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/SphereCollider.h"
@@ -35,6 +35,7 @@ struct StopCase {
   bool jobRunning;
   bool opens;
 };
+void PrintTo(const StopCase& c, std::ostream* os) { *os << c.what; }
 
 class StopTest : public Stations, public ::testing::WithParamInterface<StopCase> {};
 
@@ -68,12 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StopCase{"1.5 km/h rounds to 2", 4, 1.5f, true, false, false},
                       StopCase{"only wheels stay", 4, 0.0f, false, false, false},
                       StopCase{"a job is running", 4, 0.0f, true, true, false}),
-    [](const auto& info) {
-      std::string name = info.param.what;
-      for (char& ch : name)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-      return name;
-    });
+    PrintedCaseName{});
 
 TEST_F(Stations, EveryWheelEnteringOrLeavingUpdatesTheStop) {
   MissionSelectTrigger& station = Station(2);

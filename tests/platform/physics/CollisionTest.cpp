@@ -119,6 +119,7 @@ struct ShapeCase {
   WorldShape a, b;
   bool overlap;
 };
+void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
 
 glm::mat4 Pose(glm::vec3 p, float yawDeg = 0.0f, glm::vec3 scale = glm::vec3(1.0f)) {
   glm::mat4 m = glm::translate(glm::mat4(1.0f), p);

@@ -33,6 +33,7 @@ struct BodyCase {
   bool zoneBody, carBody, sameBody;
   bool reports;
 };
+void PrintTo(const BodyCase& c, std::ostream* os) { *os << c.name; }
 class BodyRuleTest : public PhysicsTest, public ::testing::WithParamInterface<BodyCase> {};
 
 TEST_P(BodyRuleTest, PairReportsOnlyWithARigidBodyOnOneSide) {

@@ -54,6 +54,22 @@ TEST_F(PlayerPrefsTest, MissingKeysAndOtherTypesGiveTheDefault) {
   EXPECT_EQ(PlayerPrefs::GetFloat("i"), 3.0f);
 }
 
+TEST_F(PlayerPrefsTest, AStoredFloatThatIsNoNumberReadsAsTheDefault) {
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  auto held = std::make_unique<MemoryPrefsStore>(
+      PrefsMap{{"nan", std::numeric_limits<float>::quiet_NaN()}, {"inf", kInf}, {"-inf", -kInf}});
+  store = held.get();
+  PlayerPrefs::Use(std::move(held));
+  PlayerPrefs::SetFloat("max", std::numeric_limits<float>::max());
+  for (const char* key : {"nan", "inf", "-inf"}) {
+    EXPECT_TRUE(PlayerPrefs::HasKey(key)) << key;
+    EXPECT_EQ(PlayerPrefs::GetFloat(key, 0.5f), 0.5f) << key;
+  }
+  EXPECT_EQ(PlayerPrefs::GetFloat("max", 0.5f), std::numeric_limits<float>::max());
+  PlayerPrefs::Flush();
+  EXPECT_TRUE(std::isnan(std::get<float>(store->Contents().at("nan"))));  // a read rewrites nothing
+}
+
 TEST_F(PlayerPrefsTest, AFlushWritesEveryChangeInOneBatchAndNothingWhenNothingChanged) {
   EXPECT_TRUE(PlayerPrefs::Flush());
   EXPECT_EQ(store->BatchesWritten(), 0);

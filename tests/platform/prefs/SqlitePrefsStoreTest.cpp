@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <bit>
@@ -113,8 +114,8 @@ TEST_F(SqlitePrefsTest, ValuesSurviveAReopenExactly) {
   EXPECT_EQ(PlayerPrefs::GetInt("max"), std::numeric_limits<int>::max());
   for (std::size_t i = 0; i < std::size(floats); ++i) {
     const float back = PlayerPrefs::GetFloat("f" + std::to_string(i), 12345.0f);
-    if (std::isnan(floats[i]))
-      EXPECT_TRUE(std::isnan(back));
+    if (!std::isfinite(floats[i]))
+      EXPECT_TRUE(PlayerPrefs::HasKey("f" + std::to_string(i)) && back == 12345.0f) << i;  // no usable number
     else
       EXPECT_EQ(std::bit_cast<std::uint32_t>(back), std::bit_cast<std::uint32_t>(floats[i])) << i;
   }
@@ -241,6 +242,40 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const fs::path& p) {
                       MakeRealFile(p);
                       Sql(p, "UPDATE prefs SET type = 'bool' WHERE key = 'key1';");
+                    }},
+        // A sound SQLite file that SQLite itself refuses ("unsupported file format"): schema
+        // format 5, in the low byte of the header's big-endian field at 44..47.
+        CorruptCase{"UnsupportedSchemaFormat",
+                    [](const fs::path& p) {
+                      MakeRealFile(p);
+                      std::string bytes = ReadBytes(p);
+                      bytes[47] = 5;
+                      WriteBytes(p, bytes);
+                    }},
+        // Schema objects of another program's, which would run or show at every write.
+        CorruptCase{"TriggerThatDeletesOtherKeys",
+                    [](const fs::path& p) {
+                      MakeRealFile(p);
+                      Sql(p,
+                          "CREATE TRIGGER wipe AFTER INSERT ON prefs BEGIN "
+                          "DELETE FROM prefs WHERE key <> new.key; END;");
+                    }},
+        CorruptCase{"ExtraIndex",
+                    [](const fs::path& p) {
+                      MakeRealFile(p);
+                      Sql(p, "CREATE INDEX by_type ON prefs (type);");
+                    }},
+        CorruptCase{"ExtraTableAndView",
+                    [](const fs::path& p) {
+                      MakeRealFile(p);
+                      Sql(p, "CREATE TABLE notes (x); CREATE VIEW everything AS SELECT * FROM prefs;");
+                    }},
+        CorruptCase{"OurTableWrittenOtherwise",
+                    [](const fs::path& p) {
+                      MakeRealFile(p);
+                      Sql(p,
+                          "DROP TABLE prefs; CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT "
+                          "NOT NULL, value CHECK (length(value) < 3)) WITHOUT ROWID;");
                     }}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -287,6 +322,65 @@ TEST_F(SqlitePrefsTest, AReadOnlyFileThrowsAndStaysPut) {
   fs::permissions(path, fs::perms::owner_read);
   EXPECT_THROW(PlayerPrefs::OpenFile(path), PrefsError);
   EXPECT_FALSE(fs::exists(SqlitePrefsStore::CorruptName(path, 1)));
+}
+
+// What Open says to an ordinary user: as root, in a child that has dropped to nobody.
+std::string OpenFailureAsUser(const fs::path& path) {
+  int fds[2];
+  if (pipe(fds) != 0) return "no pipe";
+  const pid_t child = fork();
+  if (child == 0) {
+    close(fds[0]);
+    std::string said = "opened";
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) said = "cannot drop to nobody";
+    else {
+      try {
+        SqlitePrefsStore::Open(path);
+      } catch (const std::exception& e) {
+        said = e.what();
+      }
+    }
+    (void)!write(fds[1], said.data(), said.size());
+    _exit(0);
+  }
+  close(fds[1]);
+  std::string said;
+  char buffer[4096];
+  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<std::size_t>(n));
+  close(fds[0]);
+  waitpid(child, nullptr, 0);
+  return said;
+}
+
+TEST_F(SqlitePrefsTest, APlaceTheUserMayNotWriteSaysPermissionDenied) {
+  fs::permissions(dir, fs::perms::all);
+  const fs::path shut = dir / "shut", open = dir / "open";
+  fs::create_directories(shut);
+  fs::create_directories(open);
+  MakeRealFile(open / "prefs.db");
+  fs::permissions(shut, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                            fs::perms::others_read | fs::perms::others_exec);
+  fs::permissions(open, fs::perms::all);
+  fs::permissions(open / "prefs.db", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  if (geteuid() != 0) fs::permissions(shut, fs::perms::owner_write, fs::perm_options::remove);
+  const std::string before = ReadBytes(open / "prefs.db");
+
+  struct Case {
+    fs::path path;
+    const char* reason;
+  } cases[] = {
+      {shut / "prefs.db", "permission denied: cannot create files in"},
+      {open / "prefs.db", "permission denied: cannot read and write the file"},
+  };
+  for (const Case& c : cases) {
+    const std::string said = OpenFailureAsUser(c.path);
+    EXPECT_NE(said.find(c.path.string()), std::string::npos) << said;
+    EXPECT_NE(said.find(c.reason), std::string::npos) << said;
+  }
+  EXPECT_FALSE(fs::exists(shut / "prefs.db"));
+  EXPECT_TRUE(ReadBytes(open / "prefs.db") == before);
+  EXPECT_FALSE(fs::exists(SqlitePrefsStore::CorruptName(open / "prefs.db", 1)));
+  EXPECT_FALSE(fs::exists(open / "prefs.db-wal")) << "no log made up beside it";
 }
 
 TEST_F(SqlitePrefsTest, AFileInUseIsAnErrorNotCorruption) {

@@ -126,6 +126,7 @@ struct TrailerCase {
   float towKmh;
   float mass;
 };
+void PrintTo(const TrailerCase& c, std::ostream* os) { *os << c.name; }
 class TrailerTest : public TestWorld, public ::testing::WithParamInterface<TrailerCase> {};
 
 TEST_P(TrailerTest, MassFollowsReverseIndicatorAndTowingSpeed) {

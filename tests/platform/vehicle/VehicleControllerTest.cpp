@@ -39,6 +39,13 @@ protected:
 };
 
 // Every vehicle reaches 100 km/h from rest within 15 s on full pedal, and goes well past it.
+}  // namespace
+
+// Found by the printer through the design's own namespace.
+void PrintTo(const VehicleDesign& d, std::ostream* os) { *os << d.name; }
+
+namespace {
+
 class AccelerationTest : public VehicleTest, public ::testing::WithParamInterface<VehicleDesign> {};
 
 TEST_P(AccelerationTest, FullPedalReaches100KmhWithin15sAndTopSpeedIsWellAbove) {
@@ -102,6 +109,7 @@ struct PedalCase {
   bool forward, reverse, parentOff;
   float gas, brake;
 };
+void PrintTo(const PedalCase& c, std::ostream* os) { *os << c.name; }
 class PedalTest : public VehicleTest, public ::testing::WithParamInterface<PedalCase> {};
 
 TEST_P(PedalTest, PedalFeedsGasOrBrakeByTheActiveIndicator) {
@@ -143,6 +151,7 @@ struct SteerCase {
   bool wheel, tilt;
   float expected;
 };
+void PrintTo(const SteerCase& c, std::ostream* os) { *os << c.name; }
 class SteerTest : public VehicleTest, public ::testing::WithParamInterface<SteerCase> {};
 
 TEST_P(SteerTest, SteeringInputComesFromTheSwitchedOnSource) {
@@ -171,6 +180,7 @@ struct LightCase {
   bool pressed, clickOpt, flag, lampsBefore;
   bool lampsAfter;
 };
+void PrintTo(const LightCase& c, std::ostream* os) { *os << c.name; }
 class LightPassTest : public VehicleTest, public ::testing::WithParamInterface<LightCase> {};
 
 TEST_P(LightPassTest, HeadLightObjectsFollowTheLightPassRule) {

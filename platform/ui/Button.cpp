@@ -1,0 +1,7 @@
+#include "platform/ui/Button.h"
+
+bool Button::Tap() {
+  if (!CanTap()) return false;
+  onClick.Invoke();
+  return true;
+}

@@ -1,0 +1,7 @@
+#include "platform/ui/Toggle.h"
+
+void Toggle::SetIsOn(bool v) {
+  if (v == isOn) return;
+  isOn = v;
+  if (onValueChanged) onValueChanged(v);
+}
