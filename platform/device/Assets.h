@@ -9,7 +9,7 @@ public:
   using std::runtime_error::runtime_error;
 };
 
-// Data files under the assets folder (CITYDRIVE_ASSETS, else the source tree's assets/).
+// Data files under the assets folder: CITYDRIVE_ASSETS, else found from the program's own place.
 class Assets {
 public:
   static std::string Directory();
