@@ -6,6 +6,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 
