@@ -1,11 +1,9 @@
 #include "platform/engine/Behaviour.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 
 void Behaviour::SetEnabled(bool value) {
@@ -46,28 +44,10 @@ void Behaviour::InvokeRepeating(std::string_view method, float delay, float rate
     Log::Error("Trying to Invoke method: " + name + "." + std::string(method) + " couldn't be called.");
     return;
   }
-  World& w = World::Current();
-  w.invokes_.push_back(World::PendingInvoke{this, Life(), std::string(method),
-                                            Time::time + static_cast<double>(std::max(0.0f, delay)), rate});
+  World::Current().QueueInvoke(*this, method, delay, rate);
 }
 
-void Behaviour::CancelInvoke() {
-  std::erase_if(World::Current().invokes_, [this](const auto& i) { return i.target == this; });
-}
-
-void Behaviour::CancelInvoke(std::string_view method) {
-  std::erase_if(World::Current().invokes_,
-                [&](const auto& i) { return i.target == this && i.method == method; });
-}
-
-bool Behaviour::IsInvoking(std::string_view method) const {
-  for (const auto& i : World::Current().invokes_)
-    if (i.target == this && i.method == method && i.life->object) return true;
-  return false;
-}
-
-bool Behaviour::IsInvoking() const {
-  for (const auto& i : World::Current().invokes_)
-    if (i.target == this && i.life->object) return true;
-  return false;
-}
+void Behaviour::CancelInvoke() { World::Current().CancelInvokes(*this, {}); }
+void Behaviour::CancelInvoke(std::string_view method) { World::Current().CancelInvokes(*this, method); }
+bool Behaviour::IsInvoking(std::string_view method) const { return World::Current().HasInvoke(*this, method); }
+bool Behaviour::IsInvoking() const { return World::Current().HasInvoke(*this, {}); }

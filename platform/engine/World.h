@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <vector>
 
@@ -142,6 +143,9 @@ private:
   std::int64_t StartSequence(Behaviour& owner, Sequence s);
   void StopSequencesOf(const Behaviour* owner);
   void StopSequence(std::int64_t id);
+  void QueueInvoke(Behaviour& target, std::string_view method, float delay, float rate);
+  void CancelInvokes(const Behaviour& target, std::string_view method);
+  bool HasInvoke(const Behaviour& target, std::string_view method) const;
   void ResumeSequences();
   void RunInvokes();
   void RunDelayedDestroys();
