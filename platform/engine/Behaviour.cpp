@@ -49,5 +49,7 @@ void Behaviour::InvokeRepeating(std::string_view method, float delay, float rate
 
 void Behaviour::CancelInvoke() { World::Current().CancelInvokes(*this, {}); }
 void Behaviour::CancelInvoke(std::string_view method) { World::Current().CancelInvokes(*this, method); }
-bool Behaviour::IsInvoking(std::string_view method) const { return World::Current().HasInvoke(*this, method); }
+bool Behaviour::IsInvoking(std::string_view method) const {
+  return World::Current().HasInvoke(*this, method);
+}
 bool Behaviour::IsInvoking() const { return World::Current().HasInvoke(*this, {}); }

@@ -84,7 +84,7 @@ void World::Step(float dt) {
   if (scale > 0.0f) {
     fixedAccumulator_ += scaledDt;
     const double step = Time::fixedDeltaTime;
-    steps = static_cast<int>(std::floor(fixedAccumulator_ / step + 1e-9));
+    steps = static_cast<int>(std::floor(fixedAccumulator_ / step + kDueTolerance));
     fixedAccumulator_ -= steps * step;
     if (steps > kMaxFixedStepsPerFrame) steps = kMaxFixedStepsPerFrame;
     if (fixedAccumulator_ < 0) fixedAccumulator_ = 0;
@@ -122,7 +122,7 @@ void World::Step(float dt) {
 }
 
 void World::Run(float seconds, float dt) {
-  const double end = Time::unscaledTime + seconds - 1e-9;
+  const double end = Time::unscaledTime + seconds - kDueTolerance;
   while (Time::unscaledTime < end) Step(dt);
 }
 

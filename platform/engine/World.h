@@ -90,6 +90,11 @@ public:
   Scene activeScene() const { return activeScene_; }
 
 private:
+  // A clock this close below a deadline has reached it: the clocks are sums of float frame
+  // times, and a wait of exactly n frames must not slip by one.
+  static constexpr double kDueTolerance = 1e-9;
+  static bool IsDue(double clock, double deadline) { return clock + kDueTolerance >= deadline; }
+
   friend class Object;
   friend class GameObject;
   friend class Transform;
@@ -128,6 +133,7 @@ private:
   void Register(Component* c);
   void ComponentAdded(Component* c);
   void MarkSubtree(GameObject& root, bool active, std::vector<GameObject*>& changed);
+  void KeepAcrossLoads(GameObject& root);
   void Activate(GameObject& go);  // subtree became active in the hierarchy
   void Deactivate(GameObject& go);
   void AwakeAndEnable(Behaviour& b);
@@ -136,6 +142,7 @@ private:
   void RequestDestroy(Object* o, float delay);
   void DestroyNow(Object* o);
   void DestroyObjectTree(GameObject& go);
+  void DisableForDestroy(const std::vector<GameObject*>& tree);
   void DestroyComponent(Component& c);
   void Sweep();
   void LoadPending();
@@ -158,13 +165,37 @@ private:
       if (Behaviour* b = behaviours_[i]; b && Runnable(*b)) fn(*b);
   }
 
-  // Reused lists for hierarchy walks, one pair per nesting level (an OnEnable may activate more).
+  // Reused lists for hierarchy walks, one per nesting level (an OnEnable may activate more).
   struct Scratch {
     World& world;
     std::vector<GameObject*>& list;
     explicit Scratch(World& w);
     ~Scratch() { --world.scratchDepth_; }
   };
+
+  // Which sibling's subtree a walk visits first. The destroy walks keep the order their
+  // callbacks have always come in: the last child's subtree first.
+  enum class Siblings { InOrder, Reversed };
+
+  // Appends `root` and the objects below it to `out`, each parent before its children. An object
+  // for which `take` returns false is left out together with everything below it.
+  template <class Take>
+  void CollectSubtree(GameObject& root, Siblings order, std::vector<GameObject*>& out, Take&& take) {
+    Scratch stackList(*this);
+    std::vector<GameObject*>& stack = stackList.list;
+    stack.push_back(&root);
+    while (!stack.empty()) {
+      GameObject* g = stack.back();
+      stack.pop_back();
+      if (!take(*g)) continue;
+      out.push_back(g);
+      const auto& children = g->transform_->children_;
+      if (order == Siblings::InOrder)
+        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back((*it)->gameObject());
+      else
+        for (Transform* t : children) stack.push_back(t->gameObject());
+    }
+  }
   std::vector<std::unique_ptr<std::vector<GameObject*>>> scratch_;
   int scratchDepth_ = 0;
 

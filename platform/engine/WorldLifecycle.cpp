@@ -74,20 +74,13 @@ World::Scratch::Scratch(World& w) : world(w), list([&w]() -> std::vector<GameObj
 }()) {}
 
 void World::MarkSubtree(GameObject& root, bool active, std::vector<GameObject*>& changed) {
-  // Flags first for the whole subtree, so callbacks see a consistent hierarchy.
-  Scratch stackList(*this);
-  std::vector<GameObject*>& stack = stackList.list;
-  stack.push_back(&root);
-  while (!stack.empty()) {
-    GameObject* g = stack.back();
-    stack.pop_back();
-    // Going active stops at children switched off themselves; going inactive at those already off.
-    if (g->activeInHierarchy_ == active || (active && !g->activeSelf_)) continue;
-    g->activeInHierarchy_ = active;
-    changed.push_back(g);
-    for (auto it = g->transform_->children_.rbegin(); it != g->transform_->children_.rend(); ++it)
-      stack.push_back((*it)->gameObject());
-  }
+  // Flags first for the whole subtree, so callbacks see a consistent hierarchy. Going active
+  // stops at children switched off themselves; going inactive at those already off.
+  CollectSubtree(root, Siblings::InOrder, changed, [active](GameObject& g) {
+    if (g.activeInHierarchy_ == active || (active && !g.activeSelf_)) return false;
+    g.activeInHierarchy_ = active;
+    return true;
+  });
 }
 
 void World::Activate(GameObject& root) {
@@ -138,13 +131,11 @@ void World::RequestDestroy(Object* o, float delay) {
     destroyQueue_.push_back(x->life_);
   };
   if (auto* go = dynamic_cast<GameObject*>(o)) {
-    std::vector<GameObject*> stack{go};
-    while (!stack.empty()) {
-      GameObject* g = stack.back();
-      stack.pop_back();
+    Scratch treeList(*this);
+    CollectSubtree(*go, Siblings::Reversed, treeList.list, [](GameObject&) { return true; });
+    for (GameObject* g : treeList.list) {
       mark(g);
       for (auto& c : g->components_) c->life_->destroyRequested = true;
-      for (Transform* t : g->transform_->children_) stack.push_back(t->gameObject());
     }
     for (auto& s : sequences_)
       if (s.owner && s.owner->IsDestroying()) s.owner = nullptr;
@@ -183,23 +174,10 @@ void World::DestroyComponent(Component& c) {
 
 void World::DestroyObjectTree(GameObject& root) {
   // Disable callbacks for the whole tree before any destroy callback.
-  std::vector<GameObject*> tree;
-  std::vector<GameObject*> stack{&root};
-  while (!stack.empty()) {
-    GameObject* g = stack.back();
-    stack.pop_back();
-    if (!g->life_->object) continue;
-    tree.push_back(g);
-    for (Transform* t : g->transform_->children_) stack.push_back(t->gameObject());
-  }
-  for (GameObject* g : tree) {
-    g->life_->destroyRequested = true;
-    for (auto& c : g->components_)
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
-        StopSequencesOf(b);
-        if (b->on_) CallDisable(*b);
-      }
-  }
+  Scratch treeList(*this);
+  std::vector<GameObject*>& tree = treeList.list;
+  CollectSubtree(root, Siblings::Reversed, tree, [](GameObject& g) { return g.life_->object != nullptr; });
+  DisableForDestroy(tree);
   for (GameObject* g : tree)
     for (auto& c : g->components_)
       if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->awoken_ && c->life_->object)
@@ -226,6 +204,17 @@ void World::DestroyObjectTree(GameObject& root) {
     } else {
       ++it;
     }
+  }
+}
+
+void World::DisableForDestroy(const std::vector<GameObject*>& tree) {
+  for (GameObject* g : tree) {
+    g->life_->destroyRequested = true;
+    for (auto& c : g->components_)
+      if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+        StopSequencesOf(b);
+        if (b->on_) CallDisable(*b);
+      }
   }
 }
 

@@ -43,23 +43,15 @@ void World::LoadPending() {
 
 void World::UnloadScene(int handle) {
   if (handle == 0) return;
-  std::vector<GameObject*> roots;
+  Scratch rootList(*this);
+  std::vector<GameObject*>& roots = rootList.list;
   for (auto& o : objects_)
     if (o->scene_ == handle && !o->transform_->parent_ && o->life_->object) roots.push_back(o.get());
   // Disable for all, then destroy for all, as the engine does at an unload.
   for (GameObject* r : roots) {
-    std::vector<GameObject*> stack{r};
-    while (!stack.empty()) {
-      GameObject* g = stack.back();
-      stack.pop_back();
-      g->life_->destroyRequested = true;
-      for (auto& c : g->components_)
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
-          StopSequencesOf(b);
-          if (b->on_) CallDisable(*b);
-        }
-      for (Transform* t : g->transform_->children_) stack.push_back(t->gameObject());
-    }
+    Scratch treeList(*this);
+    CollectSubtree(*r, Siblings::Reversed, treeList.list, [](GameObject&) { return true; });
+    DisableForDestroy(treeList.list);
   }
   for (GameObject* r : roots) DestroyObjectTree(*r);
   std::erase_if(invokes_, [](const PendingInvoke& i) { return !i.life->object; });
@@ -68,6 +60,14 @@ void World::UnloadScene(int handle) {
   componentGraveyard_.clear();
   std::erase(behaviours_, nullptr);
   std::erase_if(sequences_, [](const RunningSequence& s) { return !s.handle; });
+}
+
+void World::KeepAcrossLoads(GameObject& root) {
+  Scratch treeList(*this);
+  CollectSubtree(root, Siblings::InOrder, treeList.list, [](GameObject& g) {
+    g.scene_ = 0;
+    return true;
+  });
 }
 
 // ---- templates

@@ -6,6 +6,13 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 
+namespace {
+// A repeating call's shortest period, and how far ahead of now its next run lies at least:
+// a call that fell behind runs once a frame rather than catching up in a burst.
+constexpr float kShortestRepeat = 1e-4f;
+constexpr double kNextRunAhead = 1e-6;
+}  // namespace
+
 // ---- sequences
 
 std::int64_t World::StartSequence(Behaviour& owner, Sequence s) {
@@ -76,8 +83,8 @@ void World::ResumeSequences() {
     const auto& p = leaf.promise();
     bool due = false;
     switch (p.wait) {
-      case Sequence::promise_type::Wait::Seconds: due = Time::time + 1e-9 >= p.resumeAt; break;
-      case Sequence::promise_type::Wait::Realtime: due = Time::unscaledTime + 1e-9 >= p.resumeAt; break;
+      case Sequence::promise_type::Wait::Seconds: due = IsDue(Time::time, p.resumeAt); break;
+      case Sequence::promise_type::Wait::Realtime: due = IsDue(Time::unscaledTime, p.resumeAt); break;
       case Sequence::promise_type::Wait::Frame: due = Time::frameCount >= p.resumeFrame; break;
       case Sequence::promise_type::Wait::None: due = true; break;
     }
@@ -136,7 +143,7 @@ void World::RunInvokes() {
       invokes_.erase(invokes_.begin() + static_cast<long>(i));
       continue;
     }
-    if (Time::time + 1e-9 < inv.due) {
+    if (!IsDue(Time::time, inv.due)) {
       ++i;
       continue;
     }
@@ -147,8 +154,9 @@ void World::RunInvokes() {
     invokes_.erase(invokes_.begin() + static_cast<long>(i));
     // A repeating call is queued again before it runs, so CancelInvoke inside it takes effect.
     if (rate >= 0.0f)
-      invokes_.push_back(PendingInvoke{target, target->Life(), method,
-                                       std::max(due + std::max(rate, 1e-4f), Time::time + 1e-6), rate});
+      invokes_.push_back(PendingInvoke{
+          target, target->Life(), method,
+          std::max(due + std::max(rate, kShortestRepeat), Time::time + kNextRunAhead), rate});
     Guard(target, method.c_str(), [&] { target->SendMessage(method); });
   }
 }
@@ -162,7 +170,7 @@ void World::RunDelayedDestroys() {
       delayedDestroys_.erase(delayedDestroys_.begin() + static_cast<long>(i));
       continue;
     }
-    if (Time::time + 1e-9 >= d.due) {
+    if (IsDue(Time::time, d.due)) {
       Object* o = d.life->object;
       delayedDestroys_.erase(delayedDestroys_.begin() + static_cast<long>(i));
       RequestDestroy(o, 0.0f);
