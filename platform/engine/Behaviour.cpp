@@ -17,6 +17,11 @@ void Behaviour::SetEnabled(bool value) {
     w.CallDisable(*this);
 }
 
+void Behaviour::Update() { hookless_ |= kUpdate; }
+void Behaviour::LateUpdate() { hookless_ |= kLateUpdate; }
+void Behaviour::FixedUpdate() { hookless_ |= kFixedUpdate; }
+void Behaviour::OnGUI() { hookless_ |= kOnGUI; }
+
 bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject()->activeInHierarchy(); }
 
 const MethodTable& Behaviour::Methods() const {

@@ -19,16 +19,18 @@ public:
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
-  virtual void FixedUpdate() {}
+  // The base versions of the per-frame hooks tell the World that the class does not override
+  // them, so it stops calling them; an override must not call them.
+  virtual void Update();
+  virtual void LateUpdate();
+  virtual void FixedUpdate();
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnTriggerEnter(Collider&) {}
   virtual void OnTriggerStay(Collider&) {}
   virtual void OnTriggerExit(Collider&) {}
   virtual void OnCollisionEnter(const Collision&) {}
-  virtual void OnGUI() {}
+  virtual void OnGUI();
   virtual void OnBecameVisible() {}
   virtual void OnBecameInvisible() {}
   virtual void OnTransformChildrenChanged() {}
@@ -58,6 +60,17 @@ public:
 private:
   friend class World;
   friend class GameObject;
+  // The World's per-frame lists, one bit each: the hooks, and "still to start".
+  enum ListBit : std::uint8_t {
+    kFixedUpdate = 1,
+    kUpdate = 2,
+    kLateUpdate = 4,
+    kOnGUI = 8,
+    kToStart = 16,
+  };
+  std::int64_t order_ = 0;     // creation order among behaviours, from 1
+  std::uint8_t hookless_ = 0;  // hooks whose base version ran
+  std::uint8_t listed_ = 0;    // lists it is on
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

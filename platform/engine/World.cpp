@@ -32,7 +32,8 @@ World::~World() {
     for (auto& c : o->components_)
       if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->awoken_ && !c->IsDestroying())
         Guard(b, "OnDestroy", [b] { b->OnDestroy(); });
-  behaviours_.clear();
+  for (auto& l : hookLists_) l.entries.clear();
+  toStart_.entries.clear();
   objects_.clear();
   graveyard_.clear();
   componentGraveyard_.clear();
@@ -61,18 +62,7 @@ void World::Step(float dt) {
   ++Time::frameCount;
   LoadPending();
 
-  // Start for every enabled, active component that has not started.
-  {
-    const std::size_t n = behaviours_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-      Behaviour* b = behaviours_[i];
-      if (!b || b->started_ || !b->awoken_ || b->IsDestroying() || !b->enabled_ ||
-          !b->gameObject()->activeInHierarchy())
-        continue;
-      b->started_ = true;
-      Guard(b, "Start", [b] { b->Start(); });
-    }
-  }
+  StartPending();
 
   // Clocks; the number of physics steps is fixed here.
   const float scale = Time::timeScale;
@@ -93,14 +83,14 @@ void World::Step(float dt) {
     Time::inFixedTimeStep = true;
     Time::deltaTime = Time::fixedDeltaTime;
     Time::fixedTime += Time::fixedDeltaTime;
-    ForEachBehaviour([](Behaviour& b) { Guard(&b, "FixedUpdate", [&b] { b.FixedUpdate(); }); });
+    RunHook(Hook::FixedUpdate);
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].system->FixedStep();
     Time::inFixedTimeStep = false;
   }
   Time::deltaTime = scaledDt;
 
   Input::BeginFrame();
-  ForEachBehaviour([](Behaviour& b) { Guard(&b, "Update", [&b] { b.Update(); }); });
+  RunHook(Hook::Update);
 
   // Taps and other posted input, after Update so a flag they set is seen next frame.
   if (!posted_.empty()) {
@@ -112,8 +102,8 @@ void World::Step(float dt) {
   RunInvokes();
   ResumeSequences();
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].system->Animate();
-  ForEachBehaviour([](Behaviour& b) { Guard(&b, "LateUpdate", [&b] { b.LateUpdate(); }); });
-  ForEachBehaviour([](Behaviour& b) { Guard(&b, "OnGUI", [&b] { b.OnGUI(); }); });
+  RunHook(Hook::LateUpdate);
+  RunHook(Hook::OnGUI);
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].system->Visibility();
 
   RunDelayedDestroys();
@@ -128,6 +118,84 @@ void World::Run(float seconds, float dt) {
 
 bool World::Runnable(const Behaviour& b) const {
   return b.started_ && b.enabled_ && !b.IsDestroying() && b.gameObject()->activeInHierarchy();
+}
+
+// ---- per-frame lists
+
+const World::FrameHook& World::FrameHookOf(int hook) {
+  // In the order of Hook.
+  static constexpr FrameHook hooks[kHookLists] = {
+      {"FixedUpdate", &Behaviour::FixedUpdate, Behaviour::kFixedUpdate},
+      {"Update", &Behaviour::Update, Behaviour::kUpdate},
+      {"LateUpdate", &Behaviour::LateUpdate, Behaviour::kLateUpdate},
+      {"OnGUI", &Behaviour::OnGUI, Behaviour::kOnGUI},
+  };
+  return hooks[hook];
+}
+
+void World::StartPending() {
+  Walk(toStart_, [this](Behaviour& b) {
+    if (b.started_ || !b.awoken_ || b.IsDestroying() || !b.enabled_ || !b.gameObject()->activeInHierarchy())
+      return;
+    b.started_ = true;
+    Relist(b);
+    Guard(&b, "Start", [&b] { b.Start(); });
+  });
+}
+
+void World::RunHook(Hook hook) {
+  const FrameHook& h = FrameHookOf(static_cast<int>(hook));
+  Walk(hookLists_[static_cast<int>(hook)], [this, &h](Behaviour& b) {
+    if (!Runnable(b)) return;
+    Guard(&b, h.name, [&b, &h] { (b.*h.call)(); });
+    if (b.hookless_ & h.bit) Relist(b);
+  });
+}
+
+// Puts a behaviour on the lists its state calls for and takes it off the others: a started,
+// enabled behaviour on those of the hooks it has, an enabled one not yet started on toStart_.
+void World::Relist(Behaviour& b) {
+  const bool live = b.on_ && b.Life()->object;
+  std::uint8_t want = 0;
+  if (live && !b.started_) want |= Behaviour::kToStart;
+  if (live && b.started_)
+    for (int i = 0; i < kHookLists; ++i) want |= FrameHookOf(i).bit;
+  want &= static_cast<std::uint8_t>(~b.hookless_);
+  const std::uint8_t change = want ^ b.listed_;
+  if (!change) return;
+  for (int i = 0; i < kHookLists; ++i) {
+    const std::uint8_t bit = FrameHookOf(i).bit;
+    if (change & bit) (want & bit) ? Join(hookLists_[i], b) : Leave(hookLists_[i], b);
+  }
+  if (change & Behaviour::kToStart) (want & Behaviour::kToStart) ? Join(toStart_, b) : Leave(toStart_, b);
+  b.listed_ = want;
+}
+
+std::vector<World::HookList::Entry>::iterator World::Place(HookList& list, std::int64_t order) {
+  return std::lower_bound(list.entries.begin(), list.entries.end(), order,
+                          [](const HookList::Entry& e, std::int64_t o) { return e.order < o; });
+}
+
+void World::Join(HookList& list, Behaviour& b) {
+  auto it = Place(list, b.order_);
+  if (it != list.entries.end() && it->order == b.order_) {
+    it->behaviour = &b;  // back on during the walk that it left
+    return;
+  }
+  const auto pos = static_cast<std::size_t>(it - list.entries.begin());
+  list.entries.insert(it, HookList::Entry{b.order_, &b});
+  if (list.walking && pos < list.next) ++list.next;
+}
+
+void World::Leave(HookList& list, Behaviour& b) {
+  auto it = Place(list, b.order_);
+  if (it == list.entries.end() || it->behaviour != &b) return;
+  if (list.walking) {
+    it->behaviour = nullptr;
+    list.holes = true;
+  } else {
+    list.entries.erase(it);
+  }
 }
 
 void World::Post(std::function<void()> action) { posted_.push_back(std::move(action)); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -158,11 +159,51 @@ private:
   void RunDelayedDestroys();
   bool Runnable(const Behaviour& b) const;
 
+  // Behaviours that may have work for one per-frame call, in creation order. While a walk is on,
+  // a behaviour that leaves keeps its place as an empty entry, and one that joins behind the
+  // walk's position moves the position along, so the walk sees each entry once and sees exactly
+  // the behaviours a walk over all of them would.
+  struct HookList {
+    struct Entry {
+      std::int64_t order;
+      Behaviour* behaviour;  // null: left during a walk
+    };
+    std::vector<Entry> entries;
+    std::size_t next = 0;  // during a walk: the entry to visit next
+    bool walking = false;
+    bool holes = false;
+  };
+  enum class Hook { FixedUpdate, Update, LateUpdate, OnGUI };
+  static constexpr int kHookLists = 4;
+  struct FrameHook {
+    const char* name;
+    void (Behaviour::*call)();
+    std::uint8_t bit;
+  };
+  static const FrameHook& FrameHookOf(int hook);
+  void Relist(Behaviour& b);
+  static std::vector<HookList::Entry>::iterator Place(HookList& list, std::int64_t order);
+  void Join(HookList& list, Behaviour& b);
+  void Leave(HookList& list, Behaviour& b);
+  void RunHook(Hook hook);
+  void StartPending();
+  // Visits the entries of `list` made before the walk began; those made during it wait.
   template <class F>
-  void ForEachBehaviour(F&& fn) {
-    const std::size_t n = behaviours_.size();
-    for (std::size_t i = 0; i < n; ++i)
-      if (Behaviour* b = behaviours_[i]; b && Runnable(*b)) fn(*b);
+  void Walk(HookList& list, F&& visit) {
+    const std::int64_t limit = nextOrder_;
+    list.walking = true;
+    list.next = 0;
+    while (list.next < list.entries.size()) {
+      const HookList::Entry e = list.entries[list.next];
+      if (e.order >= limit) break;
+      ++list.next;
+      if (e.behaviour) visit(*e.behaviour);
+    }
+    list.walking = false;
+    if (list.holes) {
+      std::erase_if(list.entries, [](const HookList::Entry& x) { return !x.behaviour; });
+      list.holes = false;
+    }
   }
 
   // Reused lists for hierarchy walks, one per nesting level (an OnEnable may activate more).
@@ -200,7 +241,9 @@ private:
   int scratchDepth_ = 0;
 
   std::vector<std::unique_ptr<GameObject>> objects_;
-  std::vector<Behaviour*> behaviours_;  // creation order; null once destroyed
+  HookList hookLists_[kHookLists];
+  HookList toStart_;  // awake and enabled, not started yet
+  std::int64_t nextOrder_ = 1;
   std::vector<Behaviour*> pendingAwake_;
   int building_ = 0;
   std::vector<RunningSequence> sequences_;

@@ -39,7 +39,7 @@ void World::ComponentAdded(Component* c) {
   c->name = c->gameObject()->name;
   auto* b = dynamic_cast<Behaviour*>(c);
   if (!b) return;
-  behaviours_.push_back(b);
+  b->order_ = nextOrder_++;
   if (building_ > 0) {
     pendingAwake_.push_back(b);
     return;
@@ -57,11 +57,13 @@ void World::AwakeAndEnable(Behaviour& b) {
 
 void World::CallEnable(Behaviour& b) {
   b.on_ = true;
+  Relist(b);
   Guard(&b, "OnEnable", [&b] { b.OnEnable(); });
 }
 
 void World::CallDisable(Behaviour& b) {
   b.on_ = false;
+  Relist(b);
   Guard(&b, "OnDisable", [&b] { b.OnDisable(); });
 }
 
@@ -159,10 +161,10 @@ void World::DestroyComponent(Component& c) {
     StopSequencesOf(b);
     if (b->on_) CallDisable(*b);
     if (b->awoken_) Guard(b, "OnDestroy", [b] { b->OnDestroy(); });
-    std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
     std::replace(pendingAwake_.begin(), pendingAwake_.end(), b, static_cast<Behaviour*>(nullptr));
   }
   c.life_->object = nullptr;
+  if (auto* b = dynamic_cast<Behaviour*>(&c)) Relist(*b);
   auto& comps = c.gameObject()->components_;
   for (auto it = comps.begin(); it != comps.end(); ++it)
     if (it->get() == &c) {
@@ -190,7 +192,7 @@ void World::DestroyObjectTree(GameObject& root) {
     for (auto& c : g->components_) {
       c->life_->object = nullptr;
       if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
-        std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
+        Relist(*b);
         std::replace(pendingAwake_.begin(), pendingAwake_.end(), b, static_cast<Behaviour*>(nullptr));
       }
     }
@@ -235,6 +237,5 @@ void World::Sweep() {
   }
   graveyard_.clear();
   componentGraveyard_.clear();
-  std::erase(behaviours_, nullptr);
   std::erase_if(sequences_, [](const RunningSequence& s) { return !s.handle; });
 }

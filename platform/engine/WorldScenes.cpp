@@ -58,7 +58,6 @@ void World::UnloadScene(int handle) {
   std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return !d.life->object; });
   graveyard_.clear();
   componentGraveyard_.clear();
-  std::erase(behaviours_, nullptr);
   std::erase_if(sequences_, [](const RunningSequence& s) { return !s.handle; });
 }
 
