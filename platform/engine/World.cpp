@@ -61,7 +61,6 @@ void World::ReportFault(const Object* who, const char* what, const char* message
 void World::Step(float dt) {
   ++Time::frameCount;
   LoadPending();
-
   StartPending();
 
   // Clocks; the number of physics steps is fixed here.

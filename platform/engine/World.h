@@ -131,7 +131,6 @@ private:
   };
 
   GameObject* NewObject(std::string name, Transform* parent);
-  void Register(Component* c);
   void ComponentAdded(Component* c);
   void MarkSubtree(GameObject& root, bool active, std::vector<GameObject*>& changed);
   void KeepAcrossLoads(GameObject& root);
@@ -237,6 +236,7 @@ private:
         for (Transform* t : children) stack.push_back(t->gameObject());
     }
   }
+
   std::vector<std::unique_ptr<std::vector<GameObject*>>> scratch_;
   int scratchDepth_ = 0;
 
