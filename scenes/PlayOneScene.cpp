@@ -1,11 +1,14 @@
 #include "scenes/PlayOneScene.h"
 
+#include <cmath>
 #include <string>
 
+#include "game/camera/VehicleCamManager.h"
 #include "game/core/PlayManager.h"
 #include "game/jobs/NewDropPoint.h"
 #include "game/jobs/TImerScript.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
 #include "scenes/SceneCore.h"
 #include "scenes/SceneKit.h"
 #include "scenes/playone/CityMap.h"
@@ -20,6 +23,32 @@ Slider* MakeSlider(const std::string& name, GameObject* parent, float max) {
   auto* slider = go->AddComponent<Slider>();
   slider->SetRange(0.0f, max);
   return slider;
+}
+
+// Viewpoints round each city's start place for the city preview, looking at it from above; the
+// cities have 4, 3, 5 and 4 of them.
+void BuildPreview(PlayManager& pm, GameObject* hud) {
+  std::vector<Ref<Transform>>* cities[] = {&pm.T1, &pm.T2, &pm.T3, &pm.T4};
+  const int counts[] = {4, 3, 5, 4};
+  GameObject* views = SceneKit::Node("PreviewViews");
+  for (std::size_t c = 0; c < 4; ++c) {
+    const glm::vec3 centre = c < pm.SpawnPoints.size() && pm.SpawnPoints[c] ? pm.SpawnPoints[c]->transform()->position()
+                                                                            : glm::vec3(0.0f);
+    for (int i = 0; i < counts[c]; ++i) {
+      const float angle = glm::radians(360.0f * static_cast<float>(i) / static_cast<float>(counts[c]) + 30.0f);
+      const glm::vec3 at = centre + glm::vec3(std::sin(angle) * 120.0f, 40.0f + 10.0f * static_cast<float>(i),
+                                              std::cos(angle) * 120.0f);
+      GameObject* view = SceneKit::NodeAt("T" + std::to_string(c + 1) + "_" + std::to_string(i), views, at);
+      view->transform()->LookAt(centre);
+      view->SetActive(false);
+      cities[c]->push_back(view->transform());
+    }
+  }
+
+  // The preview starts from the HUD, under the pause, settings and exit buttons.
+  auto* cameras = FindObjectOfType<VehicleCamManager>(true);
+  Button* start = SceneKit::ButtonFor(hud, cameras, "StartShow");
+  SceneKit::Rect(start->gameObject())->Place({0.08f, 0.8f}, {160.0f, 70.0f});
 }
 
 }  // namespace
@@ -86,5 +115,6 @@ void PlayOneScene::Build() {
   // The driving HUD, then the camera rig that shows part of it.
   DrivingHud::Build(pm);
   Vehicles::BuildCameraRig(pm);
+  BuildPreview(pm, hud);
   core.LayOutPages();
 }

@@ -2,8 +2,11 @@
 
 #include "game/camera/WheelCameraMount.h"
 #include "game/core/PlayManager.h"
+#include "game/jobs/NewGameManager.h"
+#include "game/screens/UIAnimation.h"
 #include "game/passengers/ManagerOnTruck.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Log.h"
 #include "platform/media/Camera.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -11,6 +14,8 @@
 #include "platform/vehicle/CockpitCameraMarker.h"
 #include "platform/vehicle/OrbitCamera.h"
 #include "platform/vehicle/VehicleCameraSetting.h"
+#include "platform/vehicle/VehicleChange.h"
+#include "platform/tween/Tween.h"
 
 namespace {
 
@@ -86,14 +91,7 @@ void VehicleCamManager::ChangeCamera() {
     }
 
     // 3. The vehicle's own chase distance and height.
-    if (auto* setting = target->gameObject()->GetComponent<VehicleCameraSetting>()) {
-      dist = setting->distance;
-      height = setting->height;
-      if (ChaseCamera* chase = carCamera.get()) {
-        chase->distance = dist;
-        chase->height = height;
-      }
-    }
+    TakeCameraSetting();
 
     // 4. The orbit camera on the vehicle.
     if (useOrbitCamera)
@@ -147,6 +145,163 @@ Sequence VehicleCamManager::ONStartCheckPlayerEninge() {
   }
   co_await WaitForSeconds{1.1f};
   if (PlayManager* pm = PlayManager::instance.get()) pm->CheckControls();
+}
+
+// ---- city preview flyover
+
+namespace {
+
+// "Play" of a fade: its object on, back to the start and forward from there.
+Tween* PlayFade(const Ref<Tween>& fade) {
+  Tween* t = fade.get();
+  if (!t) return nullptr;
+  t->gameObject()->SetActive(true);
+  t->Restart(false);
+  t->PlayForward();
+  return t;
+}
+
+Tween* Fade(Ref<Tween> UIAnimation::*which) {
+  UIAnimation* pages = UIAnimation::instance.get();
+  return pages ? PlayFade(pages->*which) : nullptr;
+}
+
+// The viewpoints of the current city; none for a city number outside 0..3.
+const std::vector<Ref<Transform>>& CityViews() {
+  static const std::vector<Ref<Transform>> none;
+  PlayManager* pm = PlayManager::instance.get();
+  NewGameManager* jobs = NewGameManager::instance.get();
+  if (!pm || !jobs) return none;
+  switch (jobs->_currentCityNo) {
+    case 0: return pm->T1;
+    case 1: return pm->T2;
+    case 2: return pm->T3;
+    case 3: return pm->T4;
+    default: return none;
+  }
+}
+
+}  // namespace
+
+void VehicleCamManager::StartShow() {
+  PlayManager* pm = PlayManager::instance.get();
+
+  // 1.
+  Fade(&UIAnimation::FadePanel);
+
+  // 2.
+  if (!target) Log::Info("Target None");
+  if (pm && !pm->playerIns) pm->playerIns = GameObject::FindWithTag("Player");
+
+  // 3.
+  GameObject* vehicle = pm ? pm->playerIns.get() : nullptr;
+  if (vehicle) {
+    target = vehicle->transform();
+    if (ChaseCamera* chase = GetComponent<ChaseCamera>()) chase->playerVehicle = vehicle->transform();
+  }
+
+  // 4. The changer rests while the views play.
+  if (auto* changer = GetComponent<VehicleChange>()) changer->SetEnabled(false);
+
+  // 5.
+  TakeCameraSetting();
+
+  // 6. A free camera at the first view.
+  Enable(orbitScript, false);
+  if (auto* chase = GetComponent<ChaseCamera>()) chase->SetEnabled(false);
+  transform()->SetParent(nullptr);
+  const auto& views = CityViews();
+  if (!views.empty()) PlaceAtView(views.front());
+
+  // 7. Everything hidden.
+  if (pm) {
+    pm->CameraCount = 1;
+    pm->StartCameraUI();
+  }
+
+  // 8.
+  StartCoroutine(GetDiffView());
+}
+
+Sequence VehicleCamManager::GetDiffView() {
+  // 1. and 2.
+  co_await WaitForSeconds{0.5f};
+  if (PlayManager* pm = PlayManager::instance.get()) pm->PanelSettings(25);
+
+  // 3. to 5. Each further view is held 2 s, with a fade between views.
+  std::size_t i = 1;
+  while (i < CityViews().size()) {
+    for (const auto& view : CityViews())
+      if (Transform* t = view.get()) t->gameObject()->SetActive(false);
+    co_await WaitForSeconds{2.0f};
+    Fade(&UIAnimation::FadePanelReverce);
+    co_await WaitForSeconds{1.5f};
+    Fade(&UIAnimation::FadePanel);
+    const Ref<Transform>& view = CityViews().at(i);
+    if (Transform* t = view.get()) t->gameObject()->SetActive(true);
+    PlaceAtView(view);
+    ++i;
+  }
+  co_await WaitForSeconds{2.0f};
+
+  // 6.
+  if (Tween* fade = Fade(&UIAnimation::FadePanelReverce)) fade->onComplete.AddListener(this, "OnFinished_1");
+  co_await WaitForSeconds{1.5f};
+
+  // 7.
+  if (Tween* fade = Fade(&UIAnimation::FadePanel)) fade->onComplete.AddListener(this, "OnFinished_2");
+  PlayManager* pm = PlayManager::instance.get();
+
+  // 7.1 The driving HUD.
+  if (pm) {
+    pm->CameraCount = 7;
+    cameraChangeCount = 1;
+    pm->StartCameraUI();
+  } else {
+    cameraChangeCount = 1;
+  }
+
+  // 7.2
+  carCamera = GetComponent<ChaseCamera>();
+  target = carCamera ? carCamera->playerVehicle.get() : nullptr;
+  TakeCameraSetting();
+
+  // 7.3
+  const auto& views = CityViews();
+  if (!views.empty()) PlaceAtView(views.front());
+
+  // 7.4
+  SetEnabled(true);
+  if (ChaseCamera* chase = carCamera.get()) chase->SetEnabled(true);
+  auto* changer = GetComponent<VehicleChange>();
+  if (changer) changer->SetEnabled(true);
+
+  // 7.5 From the cab number the cycle moves on to the next view the vehicle has.
+  ChangeCamera();
+
+  // 7.6 Only a vehicle still in its selection state is handed over: after the start-up has
+  // already done so, another toggle would take control away again.
+  if (pm) {
+    if (changer && changer->selectScreen) pm->PlayGame();
+    pm->PlayerUpdate();
+    pm->CheckControls();
+  }
+}
+
+void VehicleCamManager::OnFinished_1() {
+  UIAnimation* pages = UIAnimation::instance.get();
+  Tween* fade = pages ? pages->FadePanelReverce.get() : nullptr;
+  if (!fade) return;
+  fade->gameObject()->SetActive(false);
+  fade->onComplete.RemoveListener(this, "OnFinished_1");
+}
+
+void VehicleCamManager::OnFinished_2() {
+  UIAnimation* pages = UIAnimation::instance.get();
+  Tween* fade = pages ? pages->FadePanel.get() : nullptr;
+  if (!fade) return;
+  fade->gameObject()->SetActive(false);
+  fade->onComplete.RemoveListener(this, "OnFinished_2");
 }
 
 // ---- views
@@ -207,6 +362,21 @@ bool VehicleCamManager::ShowView() {
   }
 }
 
+void VehicleCamManager::TakeCameraSetting() {
+  auto* setting = target ? target->gameObject()->GetComponent<VehicleCameraSetting>() : nullptr;
+  if (!setting) return;
+  dist = setting->distance;
+  height = setting->height;
+  if (ChaseCamera* chase = carCamera.get()) {
+    chase->distance = dist;
+    chase->height = height;
+  }
+}
+
+void VehicleCamManager::PlaceAtView(const Ref<Transform>& view) {
+  if (Transform* t = view.get()) transform()->SetPositionAndRotation(t->position(), t->rotation());
+}
+
 void VehicleCamManager::RideOnTarget() {
   Enable(orbitScript, false);
   Enable(carCamera, false);
@@ -217,7 +387,11 @@ const MethodTable& VehicleCamManager::Methods() const {
   static const MethodTable t = MethodTable()
                                    .Add("ChangeCamera", &VehicleCamManager::ChangeCamera)
                                    .Add("PassangerCamera", &VehicleCamManager::PassangerCamera)
-                                   .Add("ONStartCheckPlayerEninge", &VehicleCamManager::ONStartCheckPlayerEninge);
+                                   .Add("ONStartCheckPlayerEninge", &VehicleCamManager::ONStartCheckPlayerEninge)
+                                   .Add("StartShow", &VehicleCamManager::StartShow)
+                                   .Add("GetDiffView", &VehicleCamManager::GetDiffView)
+                                   .Add("OnFinished_1", &VehicleCamManager::OnFinished_1)
+                                   .Add("OnFinished_2", &VehicleCamManager::OnFinished_2);
   return t;
 }
 

@@ -36,11 +36,22 @@ public:
   void PassangerCamera();
   Sequence ONStartCheckPlayerEninge();
 
+  // The city preview flyover: the current city's viewpoints one after another under fades, then
+  // the vehicle handed over as after the start-up.
+  void StartShow();
+  Sequence GetDiffView();
+  void OnFinished_1();
+  void OnFinished_2();
+
   const MethodTable& Methods() const override;
 
 private:
   // The view of the current number; false when the cycle has to move on to the next number.
   bool ShowView();
   void RideOnTarget();
+  // The vehicle's own chase distance and height, where it has them, copied to the chase camera.
+  void TakeCameraSetting();
+  // The camera at a viewpoint's pose, when there is one.
+  void PlaceAtView(const Ref<Transform>& view);
   void VisitSceneRefs(SceneRefVisitor& v) const override;
 };

@@ -161,16 +161,39 @@ public:
   // ==== start-city map (game/jobs/PlayManagerStartCity.cpp)
   void CitySelected(int num);
 
-  // ==== money and vehicle shop, as far as the scene start reaches them (PlayManagerShop.cpp)
+  // ==== money and vehicle shop (PlayManagerShop.cpp); Gold, TruckPrice and CurrentTruck are above
   Ref<Text> GoldText;
   std::vector<std::string> TruckName;
+  Ref<Text> NameText;
+  Ref<Text> PriceText;
+  Ref<GameObject> BuyInGarage;
+  Ref<GameObject> PriceTextButton;
+  Ref<Button> DriveButton;
+  Ref<GameObject> NoCoinPromptPanel;
 
   void GetGold();
+  void GetMoreGold(int money);
+  void SetGold();
   void CurrentSelectTruck();
   // The vehicle this scene drives: `CurrentTruck`, or vehicle 0 when the stored choice is not one
   // of this scene's vehicles. Every read of the choice goes through it.
   int DrivenTruck() const;
+  void CheckTruckPrice();
+  void CheckTruckPrefs(bool CheckOn);
+  void BuyTruck();
+  void TruckNext();
+  void TruckPrev();
   void TruckPanelC();
+  void TruckPanelDone();
+  void PromptToStore();
+  void WatchVideoFreeGold();
+  void FreeGoldSuc();
+
+  // ==== city preview flyover: the viewpoints of cities 0..3 (game/camera/VehicleCamManager.cpp)
+  std::vector<Ref<Transform>> T1;
+  std::vector<Ref<Transform>> T2;
+  std::vector<Ref<Transform>> T3;
+  std::vector<Ref<Transform>> T4;
 
   // ==== pick-up and trailers (game/jobs/PlayManagerTrailers.cpp)
   std::vector<Ref<GameObject>> playerTruck;

@@ -69,6 +69,17 @@ void PlayManager::VisitSceneRefs(SceneRefVisitor& v) const {
   v.NeedIn("PlayOne", "PlayerTrailer", PlayerTrailer, kDriving);
   v.NeedIn("PlayOne", "GoodsInfoText", GoodsInfoText, kDriving);
   v.Need("GoldText", GoldText);
+  constexpr const char* kShop = "the vehicle shop is the selection scene's";
+  v.NeedIn("Home", "NameText", NameText, kShop);
+  v.NeedIn("Home", "PriceText", PriceText, kShop);
+  v.NeedIn("Home", "BuyInGarage", BuyInGarage, kShop);
+  v.NeedIn("Home", "PriceTextButton", PriceTextButton, kShop);
+  v.NeedIn("Home", "DriveButton", DriveButton, kShop);
+  v.NeedIn("Home", "NoCoinPromptPanel", NoCoinPromptPanel, kShop);
+  v.NeedIn("PlayOne", "T1", T1, kDriving);
+  v.NeedIn("PlayOne", "T2", T2, kDriving);
+  v.NeedIn("PlayOne", "T3", T3, kDriving);
+  v.NeedIn("PlayOne", "T4", T4, kDriving);
   v.Need("playerTruck", playerTruck);
   v.NeedIn("PlayOne", "EngineStart_UI", EngineStart_UI, kDriving);
   v.NeedIn("PlayOne", "Meter2", Meter2, kDriving);

@@ -61,7 +61,8 @@ void PlayManager::LateUpdate() {
     engineIcon->SetEnabled(false);
   }
 
-  // 4. The vehicle shop's refresh while its panel is open joins here with the shop.
+  // 4. The vehicle shop, every frame while its panel is open.
+  if (ActiveInHierarchy(TruckPanel)) CheckTruckPrice();
 
   // 5. The rest is the driving scene's.
   if (!driving) return;

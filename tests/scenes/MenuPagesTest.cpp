@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "DoResetButton", "PlayMusicButton"}},
                       SceneRow{"Home",
                                {"GarageToStoreButton", "StoreToGarageButton", "GarageToSettingsButton",
-                                "SettingsToGarageButton", "ExitOnButtonButton", "GarageToCityMapButton",
+                                "SettingsToGarageButton", "ExitOnButtonButton", "DriveButton",
                                 "CityMapToGarageButton", "MapToGarageButton", "SceneTwoButton", "SelectPoint0Button",
                                 "SelectPoint1Button", "SelectPoint2Button", "SelectPoint3Button", "PlayMusicButton"}},
                       SceneRow{"PlayOne", {"GarageToSettingsButton", "ExitOnButtonButton", "PlayMusicButton"}}),
@@ -163,7 +163,7 @@ TEST_F(ScenePages, EachMapPointTakesItsStartPlaceToTheDrive) {
   EXPECT_EQ(Find("SelectPoint2Button").GetComponent<Image>()->sprite.get(), SceneKit::Art("map_point_selected"));
   EXPECT_EQ(PlayerPrefs::GetInt("SpawnPoint"), 0);
 
-  Tap("GarageToCityMapButton");
+  Tap("DriveButton");
   const int places[] = {1, 3, 0, 2};
   for (int n = 0; n < 4; ++n) {
     Tap("SelectPoint" + std::to_string(n) + "Button");
@@ -181,7 +181,7 @@ TEST_F(ScenePages, EachMapPointTakesItsStartPlaceToTheDrive) {
 
 TEST_F(ScenePages, LeavingTheMapForTheStoreClosesTheMapOnceItHasPlayedBack) {
   Open("Home");
-  Tap("GarageToCityMapButton");
+  Tap("DriveButton");
   Frames(40);
   ASSERT_TRUE(Shown("CityMapPanel"));
   Tap("MapToGarageButton");

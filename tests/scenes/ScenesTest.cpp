@@ -79,7 +79,7 @@ TEST_F(Scenes, NamesThatScriptsUseAreUniqueInTheirScene) {
         "PanelSettings14Button", "PanelSettings15Button", "SteerOn", "TouchOn", "AccelerometerOn", "ExitPanel",
         "LoadingScreen", "SpawnPoints0", "playerTruck4", "SettingPanel/ExitToGameButton", "ExitMenu0/ExitToGameButton"}},
       {"Home",
-       {"city_bus_text", "HomeCallButton", "GarageToCityMapButton", "SceneTwoButton", "CityMapToGarageButton",
+       {"city_bus_text", "HomeCallButton", "DriveButton", "SceneTwoButton", "CityMapToGarageButton",
         "PanelSettings18Button", "PlayerNameText", "GoldText", "CityMapPanel", "TruckPanel"}},
       {"PlayOne",
        {"PanelSettings4Button", "GameContinueButton", "PausePanel/RetryButton", "SceneThreeButton",
@@ -123,9 +123,9 @@ TEST_F(Scenes, FlowButtonsAreOnThePagesAPlayerSees) {
   EXPECT_TRUE(Shown("SceneThreeButton"));
 
   Open("Home");
-  EXPECT_TRUE(Shown("GarageToCityMapButton"));
+  EXPECT_TRUE(Shown("DriveButton"));
   EXPECT_FALSE(Shown("SceneTwoButton"));
-  Tap("GarageToCityMapButton");
+  Tap("DriveButton");
   EXPECT_TRUE(Shown("SceneTwoButton"));
   EXPECT_EQ(Find("city_bus_text").GetComponent<Text>()->text, "Select  City");
 
@@ -150,7 +150,7 @@ TEST_F(Scenes, APlayerGoesFromTheGarageToTheShopToDrivingAndBack) {
   EXPECT_EQ(PlayerPrefs::GetInt("ThisScene"), 2);
   EXPECT_EQ(Find("city_bus_text").GetComponent<Text>()->text, "Select  Bus");
 
-  Tap("GarageToCityMapButton");
+  Tap("DriveButton");
   Tap("SceneTwoButton");
   Seconds(0.5f);
   EXPECT_EQ(Scene(), "Home");
@@ -169,7 +169,7 @@ TEST_F(Scenes, APlayerGoesFromTheGarageToTheShopToDrivingAndBack) {
   EXPECT_EQ(PlayerPrefs::GetInt("Preview"), 0);
 
   // Driving again, then home from the pause page.
-  Tap("GarageToCityMapButton");
+  Tap("DriveButton");
   Tap("SceneTwoButton");
   Seconds(1.2f);
   ASSERT_EQ(Scene(), "PlayOne");

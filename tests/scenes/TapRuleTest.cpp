@@ -110,16 +110,16 @@ INSTANTIATE_TEST_SUITE_P(
         PageRow{"garage_exit_menu", "garage", [](TapRule& t) { t.Press("ExitOnButtonButton"); t.Wait(0.5f); },
                 {"ExitMenu0/ExitToGameButton"},
                 {"SceneThreeButton", "GarageToSettingsButton"}},
-        PageRow{"shop", "Home", [](TapRule&) {}, Join(kHeaderButtons, {"GarageToCityMapButton"}), {}},
-        PageRow{"city_map", "Home", [](TapRule& t) { t.Press("GarageToCityMapButton"); t.Wait(0.5f); },
+        PageRow{"shop", "Home", [](TapRule&) {}, Join(kHeaderButtons, {"DriveButton"}), {}},
+        PageRow{"city_map", "Home", [](TapRule& t) { t.Press("DriveButton"); t.Wait(0.5f); },
                 Join(kHeaderButtons, {"SelectPoint0Button", "SelectPoint1Button", "SelectPoint2Button",
                                       "SelectPoint3Button", "SceneTwoButton", "CityMapToGarageButton",
                                       "MapToGarageButton"}),
-                {"GarageToCityMapButton"}},
+                {"DriveButton"}},
         // The second of load from the shop to the drive: nothing can be tapped through the loading screen.
         PageRow{"loading_the_drive", "Home",
                 [](TapRule& t) {
-                  t.Press("GarageToCityMapButton");
+                  t.Press("DriveButton");
                   t.Wait(0.5f);
                   t.Press("SceneTwoButton");
                   t.Wait(0.5f);
