@@ -131,9 +131,10 @@ void BuildShop(SceneCore& core) {
   SceneKit::Rect(pm.PriceText->gameObject())->Place({0.5f, 0.72f}, {400.0f, 40.0f});
   BuildStats(panel);
 
+  // The steps sit low on both edges, clear of the tutorial's button at mid-height.
   GameObject* steps = Layer("TruckSteps", panel);
-  Place(SceneKit::ButtonFor(steps, &pm, "TruckPrev"), {0.08f, 0.45f}, {110.0f, 110.0f});
-  Place(SceneKit::ButtonFor(steps, &pm, "TruckNext"), {0.92f, 0.45f}, {110.0f, 110.0f});
+  Place(SceneKit::ButtonFor(steps, &pm, "TruckPrev"), {0.08f, 0.3f}, {110.0f, 110.0f});
+  Place(SceneKit::ButtonFor(steps, &pm, "TruckNext"), {0.92f, 0.3f}, {110.0f, 110.0f});
   Place(SceneKit::ButtonFor(steps, &pm, "WatchVideoFreeGold"), {0.15f, 0.15f});
 
   GameObject* buy = Layer("BuyInGarage", panel);

@@ -17,7 +17,7 @@ using Names = std::vector<std::string>;
 const Names kHudButtons{"PanelSettings4Button", "GarageToSettingsButton", "ExitOnButtonButton", "GearChangeButton",
                         "GoOnButton",           "GoBackButton",           "HandBreackButtonButton", "HornPlayButton",
                         "HeadLightClickONButton", "TurnLeftButton",       "TurnRightButton",    "TurnBothOnButton",
-                        "MapClickButton"};
+                        "MapClickButton",       "StartShowButton"};
 const Names kHeaderButtons{"HomeCallButton", "PanelSettings18Button", "GarageToStoreButton", "GarageToSettingsButton",
                            "ExitOnButtonButton"};
 
@@ -110,7 +110,20 @@ INSTANTIATE_TEST_SUITE_P(
         PageRow{"garage_exit_menu", "garage", [](TapRule& t) { t.Press("ExitOnButtonButton"); t.Wait(0.5f); },
                 {"ExitMenu0/ExitToGameButton"},
                 {"SceneThreeButton", "GarageToSettingsButton"}},
-        PageRow{"shop", "Home", [](TapRule&) {}, Join(kHeaderButtons, {"DriveButton"}), {}},
+        PageRow{"shop", "Home", [](TapRule&) {},
+                Join(kHeaderButtons, {"DriveButton", "TruckNextButton", "TruckPrevButton", "WatchVideoFreeGoldButton"}),
+                {}},
+        PageRow{"shop_vehicle_for_sale", "Home", [](TapRule& t) { t.Press("TruckNextButton"); t.Wait(0.1f); },
+                {"BuyTruckButton", "TruckNextButton", "TruckPrevButton"}, {}},
+        // Not enough money: the prompt's dim takes the shop's taps until it closes.
+        PageRow{"no_coin_prompt", "Home",
+                [](TapRule& t) {
+                  t.Press("TruckNextButton");
+                  t.Wait(0.1f);
+                  t.Press("BuyTruckButton");
+                  t.Wait(0.1f);
+                },
+                {"PromptToStoreButton", "NoCoinCloseButton"}, {"BuyTruckButton", "TruckNextButton", "TruckPrevButton"}},
         PageRow{"city_map", "Home", [](TapRule& t) { t.Press("DriveButton"); t.Wait(0.5f); },
                 Join(kHeaderButtons, {"SelectPoint0Button", "SelectPoint1Button", "SelectPoint2Button",
                                       "SelectPoint3Button", "SceneTwoButton", "CityMapToGarageButton",
