@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/GUI.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Prefab.h"
@@ -18,6 +19,7 @@ World::World() {
   current = this;
   Time::Reset();
   Input::Reset();
+  GUI::enabled = true;
 }
 
 World::~World() {
@@ -114,7 +116,7 @@ void World::Step(float dt) {
   ResumeSequences();
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].system->Animate();
   ForEachBehaviour([](Behaviour& b) { Guard(&b, "LateUpdate", [&b] { b.LateUpdate(); }); });
-  ForEachBehaviour([](Behaviour& b) { Guard(&b, "OnGUI", [&b] { b.OnGUI(); }); });
+  if (GUI::enabled) ForEachBehaviour([](Behaviour& b) { Guard(&b, "OnGUI", [&b] { b.OnGUI(); }); });
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].system->Visibility();
 
   RunDelayedDestroys();
