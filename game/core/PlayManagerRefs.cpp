@@ -68,6 +68,8 @@ void PlayManager::VisitSceneRefs(SceneRefVisitor& v) const {
   v.NeedIn("PlayOne", "Mission", Mission, kDriving);
   v.NeedIn("PlayOne", "PlayerTrailer", PlayerTrailer, kDriving);
   v.NeedIn("PlayOne", "GoodsInfoText", GoodsInfoText, kDriving);
+  v.NeedIn("PlayOne", "MissionRoadText", MissionRoadText, kDriving);
+  v.NeedIn("PlayOne", "TravelPassangerText", TravelPassangerText, kDriving);
   v.Need("GoldText", GoldText);
   constexpr const char* kShop = "the vehicle shop is the selection scene's";
   v.NeedIn("Home", "NameText", NameText, kShop);
