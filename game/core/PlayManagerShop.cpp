@@ -1,7 +1,10 @@
 #include "game/core/PlayManager.h"
 
+#include <algorithm>
+
 #include "game/core/PlayManagerSteps.h"
 #include "game/core/TruckConfig.h"
+#include "game/jobs/Achievements.h"
 #include "game/jobs/TrailerManager.h"
 #include "game/screens/UIAnimation.h"
 #include "platform/engine/Log.h"
@@ -70,6 +73,11 @@ void PlayManager::CheckTruckPrefs(bool CheckOn) {
   // A price already stored is not written again, so the refresh of every frame costs nothing.
   if (CheckOn)
     for (std::size_t i = 0; i < TruckPrice.size(); ++i) PlayerPrefs::SetInt("Truck" + std::to_string(i), TruckPrice[i]);
+
+  // The first purchase: vehicle 0 comes owned, so a second owned vehicle is one bought.
+  const auto owned = std::count(TruckPrice.begin(), TruckPrice.end(), 0);
+  Achievements::FirstBuy(owned > 1);
+  Achievements::Buy3Bus(TruckPrice);
 }
 
 void PlayManager::BuyTruck() {

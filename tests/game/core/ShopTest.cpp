@@ -2,6 +2,8 @@
 
 #include "game/ManagerFixture.h"
 #include "game/core/TruckConfig.h"
+#include "game/jobs/Achievements.h"
+#include "scenes/AchievementTable.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace {
@@ -198,6 +200,61 @@ TEST_F(Shop, ThePromptLeadsToTheStore) {
   EXPECT_FALSE(On("NoCoinPromptPanel"));
   EXPECT_TRUE(On("StorePanel"));
   EXPECT_TRUE(ErrorLines().empty());
+}
+
+// ---- the vehicle achievements, tested at every store of the prices
+
+struct AchievementRow {
+  const char* what;
+  bool signedIn;
+  std::vector<int> bought;  // vehicles owned besides vehicle 0
+  bool buy3BusFlag;         // "Buy3Bus" already 1
+  int firstBuyReports, buy3BusReports;
+};
+void PrintTo(const AchievementRow& r, std::ostream* os) { *os << r.what; }
+
+class ShopAchievements : public Shop, public ::testing::WithParamInterface<AchievementRow> {};
+
+// "FirstBuy" once a second vehicle is owned, "Buy3Bus" with three; each reported once while the
+// panel stays open, its flag stored when the service takes it; nothing while signed out.
+TEST_P(ShopAchievements, ReportOnceTheirVehiclesAreOwned) {
+  const AchievementRow& row = GetParam();
+  Achievements::ids = AchievementTable::Load();
+  Social::SetLocalUser(row.signedIn, "Zoe");
+  if (row.buy3BusFlag) PlayerPrefs::SetInt("Buy3Bus", 1);
+  for (int v : row.bought) PlayerPrefs::SetInt("Truck" + std::to_string(v), 0);
+  OpenShop();
+  Frames(30);
+  const std::string firstBuy = Achievements::IdOf("achievement_ride_with_pride");
+  const std::string buy3Bus = Achievements::IdOf("achievement_big_shot");
+  EXPECT_EQ(Social::ReportsTo(firstBuy), row.firstBuyReports);
+  EXPECT_EQ(Social::ReportsTo(buy3Bus), row.buy3BusReports);
+  EXPECT_EQ(PlayerPrefs::GetInt("FirstBuy", 0), row.firstBuyReports);
+  EXPECT_TRUE(ErrorLines().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Owned, ShopAchievements,
+    ::testing::Values(AchievementRow{"OnlyTheFirstRunVehicle", true, {}, false, 0, 0},
+                      AchievementRow{"OneBought", true, {3}, false, 1, 0},
+                      AchievementRow{"TwoBought", true, {1, 4}, false, 1, 1},
+                      AchievementRow{"TwoBoughtBuy3BusFlagged", true, {1, 2}, true, 1, 0},
+                      AchievementRow{"SignedOut", false, {1, 2}, false, 0, 0}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(Shop, ThePurchaseOfASecondVehicleReportsFirstBuy) {
+  Achievements::ids = AchievementTable::Load();
+  Social::SetLocalUser(true, "Zoe");
+  PlayerPrefs::SetInt("MyMoney", 200);
+  OpenShop();
+  Frames(5);
+  const std::string firstBuy = Achievements::IdOf("achievement_ride_with_pride");
+  ASSERT_EQ(Social::ReportsTo(firstBuy), 0);
+  Show(1);
+  pm().BuyTruck();
+  Frames(5);
+  EXPECT_EQ(Social::ReportsTo(firstBuy), 1);
+  EXPECT_EQ(PlayerPrefs::GetInt("FirstBuy", 0), 1);
 }
 
 // ---- stat bars
