@@ -13,6 +13,7 @@
 #include "scenes/JobTable.h"
 #include "scenes/MenuPages.h"
 #include "scenes/PlayOneScene.h"
+#include "scenes/PublisherObjects.h"
 #include "scenes/SceneKit.h"
 #include "scenes/playone/Vehicles.h"
 
@@ -240,6 +241,8 @@ SceneCore SceneCore::Build(Kind kind) {
   // The shared job table (a broken one stops the load); drop places exist only on the driving map.
   GameObject* dropPlaces = kind == Kind::PlayOne ? SceneKit::Node("DropPlaces") : nullptr;
   core.jobs->_gmMissionsLevels = JobTable::Build(dropPlaces);
+
+  PublisherObjects::Build(core, kind);
 
   return core;
 }
