@@ -18,6 +18,7 @@ public:
 struct SdkState : WorldSystem {
   bool initialised = false;
   std::vector<std::string> testDevices;
+  std::vector<std::weak_ptr<RewardedVideoAd>> shownVideos;
 };
 SdkState& State() { return World::Current().System<SdkState>(); }
 
@@ -108,20 +109,29 @@ bool RewardedVideoAd::Show() {
   shown_ = true;
   CountShow();
   Deliver(0, [this] { adnet::Fire(RewardedVideoAdWillLogImpression); });
+  State().shownVideos.push_back(std::static_pointer_cast<RewardedVideoAd>(shared_from_this()));
   // Watched to the end: the server's word on the reward, the close, then the activity goes.
   const bool validated = serverValidates;
   Deliver(setup().frames, [this, validated] {
-    adnet::Fire(validated ? RewardedVideoAdDidSucceed : RewardedVideoAdDidFail);
+    if (!left_) adnet::Fire(validated ? RewardedVideoAdDidSucceed : RewardedVideoAdDidFail);
   });
-  Deliver(setup().frames, [this] { adnet::Fire(RewardedVideoAdDidClose); });
-  Deliver(setup().frames, [this] { adnet::Fire(RewardedVideoAdActivityDestroyed); });
+  Deliver(setup().frames, [this] {
+    if (!left_) adnet::Fire(RewardedVideoAdDidClose);
+  });
+  Deliver(setup().frames, [this] {
+    if (!left_) adnet::Fire(RewardedVideoAdActivityDestroyed);
+  });
   return true;
 }
 
-void RewardedVideoAd::DestroyActivity() {
-  Call("DestroyActivity");
-  if (!shown_) return;
-  Deliver(0, [this] { adnet::Fire(RewardedVideoAdActivityDestroyed); });
+void RewardedVideoAd::LeaveShownVideos() {
+  for (const auto& weak : std::exchange(State().shownVideos, {})) {
+    const auto video = weak.lock();
+    if (!video || video->disposed() || video->left_) continue;
+    video->Call("LeaveActivity");
+    video->left_ = true;
+    video->Deliver(0, [v = video.get()] { adnet::Fire(v->RewardedVideoAdActivityDestroyed); });
+  }
 }
 
 void RewardedVideoAd::Dispose() {

@@ -71,8 +71,8 @@ public:
   bool Show();
   void Dispose();
 
-  // The ad's activity goes away while it is shown, without a close (the player leaves).
-  void DestroyActivity();
+  // The player leaves every rewarded video on the screen: their activities go without a close.
+  static void LeaveShownVideos();
 
   // Whether the server validates the reward of a watched video.
   static inline bool serverValidates = true;
@@ -81,6 +81,7 @@ private:
   std::string placement_;
   bool loaded_ = false;
   bool shown_ = false;
+  bool left_ = false;
 };
 
 class AdView : public adnet::AdObject {
