@@ -21,6 +21,7 @@ function(citydrive_tests name dir)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main GTest::gmock)
   target_include_directories(${name} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
+  citydrive_assets_beside(${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT
     "CITYDRIVE_BIN=$<TARGET_FILE:citydrive>;CITYDRIVE_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()

@@ -9,6 +9,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <system_error>
+
+#ifndef CITYDRIVE_ASSETS_FROM_BINARY
+#define CITYDRIVE_ASSETS_FROM_BINARY "../share/citydrive/assets"
+#endif
 
 namespace {
 std::string& overrideDir() {
@@ -18,13 +23,26 @@ std::string& overrideDir() {
 }  // namespace
 
 std::string Assets::Directory() {
+  namespace fs = std::filesystem;
   if (!overrideDir().empty()) return overrideDir();
-  if (const char* env = std::getenv("CITYDRIVE_ASSETS"); env && *env) return env;
-#ifdef CITYDRIVE_SOURCE_DIR
-  return std::string(CITYDRIVE_SOURCE_DIR) + "/assets";
-#else
-  return "assets";
-#endif
+  if (const char* env = std::getenv("CITYDRIVE_ASSETS"); env && *env) {
+    std::error_code ec;
+    if (!fs::is_directory(env, ec)) throw AssetError(std::string("CITYDRIVE_ASSETS=") + env + ": not a folder");
+    return env;
+  }
+  // Found from the program's own place, so an installed tree works wherever it is moved: the
+  // installed data folder first, then the copy a build tree keeps beside its programs.
+  std::error_code ec;
+  const fs::path program = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) throw AssetError("assets folder not found: cannot tell where the program is (/proc/self/exe: " +
+                           ec.message() + "); set CITYDRIVE_ASSETS to the assets folder");
+  std::string looked;
+  for (const char* rel : {CITYDRIVE_ASSETS_FROM_BINARY, "assets"}) {
+    const fs::path candidate = (program.parent_path() / rel).lexically_normal();
+    if (fs::is_directory(candidate, ec)) return candidate.string();
+    looked += (looked.empty() ? "" : ", ") + candidate.string();
+  }
+  throw AssetError("assets folder not found: looked in " + looked + "; set CITYDRIVE_ASSETS to the assets folder");
 }
 
 void Assets::SetDirectory(std::string dir) { overrideDir() = std::move(dir); }

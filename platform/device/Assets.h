@@ -22,7 +22,7 @@ private:
   std::string reason_;
 };
 
-// Data files under the assets folder (CITYDRIVE_ASSETS, else the source tree's assets/).
+// Data files under the assets folder: CITYDRIVE_ASSETS, else found from the program's own place.
 class Assets {
 public:
   // Larger data files and scripts are refused: none is near it, and a device or a runaway file

@@ -25,11 +25,5 @@ void Object::DontDestroyOnLoad(Object* object) {
     if (auto* c = dynamic_cast<Component*>(object)) go = c->gameObject();
   // Only roots survive a load, as in the engine the game was written for.
   if (!go || go->transform()->parent()) return;
-  std::vector<Transform*> stack{go->transform()};
-  while (!stack.empty()) {
-    Transform* t = stack.back();
-    stack.pop_back();
-    t->gameObject()->scene_ = 0;
-    for (Transform* c : t->children()) stack.push_back(c);
-  }
+  if (World::Exists()) World::Current().KeepAcrossLoads(*go);
 }

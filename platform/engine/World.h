@@ -1,11 +1,14 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <vector>
 
+#include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 
@@ -88,6 +91,11 @@ public:
   Scene activeScene() const { return activeScene_; }
 
 private:
+  // A clock this close below a deadline has reached it: the clocks are sums of float frame
+  // times, and a wait of exactly n frames must not slip by one.
+  static constexpr double kDueTolerance = 1e-9;
+  static bool IsDue(double clock, double deadline) { return clock + kDueTolerance >= deadline; }
+
   friend class Object;
   friend class GameObject;
   friend class Transform;
@@ -123,9 +131,9 @@ private:
   };
 
   GameObject* NewObject(std::string name, Transform* parent);
-  void Register(Component* c);
   void ComponentAdded(Component* c);
   void MarkSubtree(GameObject& root, bool active, std::vector<GameObject*>& changed);
+  void KeepAcrossLoads(GameObject& root);
   void Activate(GameObject& go);  // subtree became active in the hierarchy
   void Deactivate(GameObject& go);
   void AwakeAndEnable(Behaviour& b);
@@ -134,6 +142,7 @@ private:
   void RequestDestroy(Object* o, float delay);
   void DestroyNow(Object* o);
   void DestroyObjectTree(GameObject& go);
+  void DisableForDestroy(const std::vector<GameObject*>& tree);
   void DestroyComponent(Component& c);
   void Sweep();
   void LoadPending();
@@ -141,30 +150,100 @@ private:
   std::int64_t StartSequence(Behaviour& owner, Sequence s);
   void StopSequencesOf(const Behaviour* owner);
   void StopSequence(std::int64_t id);
+  void QueueInvoke(Behaviour& target, std::string_view method, float delay, float rate);
+  void CancelInvokes(const Behaviour& target, std::string_view method);
+  bool HasInvoke(const Behaviour& target, std::string_view method) const;
   void ResumeSequences();
   void RunInvokes();
   void RunDelayedDestroys();
   bool Runnable(const Behaviour& b) const;
 
+  // Behaviours that may have work for one per-frame call, in creation order. While a walk is on,
+  // a behaviour that leaves keeps its place as an empty entry, and one that joins behind the
+  // walk's position moves the position along, so the walk sees each entry once and sees exactly
+  // the behaviours a walk over all of them would.
+  struct HookList {
+    struct Entry {
+      std::int64_t order;
+      Behaviour* behaviour;  // null: left during a walk
+    };
+    std::vector<Entry> entries;
+    std::size_t next = 0;  // during a walk: the entry to visit next
+    bool walking = false;
+    bool holes = false;
+  };
+  enum class Hook { FixedUpdate, Update, LateUpdate, OnGUI };
+  static constexpr int kHookLists = 4;
+  struct FrameHook {
+    const char* name;
+    void (Behaviour::*call)();
+    std::uint8_t bit;
+  };
+  static const FrameHook& FrameHookOf(int hook);
+  void Relist(Behaviour& b);
+  static std::vector<HookList::Entry>::iterator Place(HookList& list, std::int64_t order);
+  void Join(HookList& list, Behaviour& b);
+  void Leave(HookList& list, Behaviour& b);
+  void RunHook(Hook hook);
+  void StartPending();
+  // Visits the entries of `list` made before the walk began; those made during it wait.
   template <class F>
-  void ForEachBehaviour(F&& fn) {
-    const std::size_t n = behaviours_.size();
-    for (std::size_t i = 0; i < n; ++i)
-      if (Behaviour* b = behaviours_[i]; b && Runnable(*b)) fn(*b);
+  void Walk(HookList& list, F&& visit) {
+    const std::int64_t limit = nextOrder_;
+    list.walking = true;
+    list.next = 0;
+    while (list.next < list.entries.size()) {
+      const HookList::Entry e = list.entries[list.next];
+      if (e.order >= limit) break;
+      ++list.next;
+      if (e.behaviour) visit(*e.behaviour);
+    }
+    list.walking = false;
+    if (list.holes) {
+      std::erase_if(list.entries, [](const HookList::Entry& x) { return !x.behaviour; });
+      list.holes = false;
+    }
   }
 
-  // Reused lists for hierarchy walks, one pair per nesting level (an OnEnable may activate more).
+  // Reused lists for hierarchy walks, one per nesting level (an OnEnable may activate more).
   struct Scratch {
     World& world;
     std::vector<GameObject*>& list;
     explicit Scratch(World& w);
     ~Scratch() { --world.scratchDepth_; }
   };
+
+  // Which sibling's subtree a walk visits first. The destroy walks keep the order their
+  // callbacks have always come in: the last child's subtree first.
+  enum class Siblings { InOrder, Reversed };
+
+  // Appends `root` and the objects below it to `out`, each parent before its children. An object
+  // for which `take` returns false is left out together with everything below it.
+  template <class Take>
+  void CollectSubtree(GameObject& root, Siblings order, std::vector<GameObject*>& out, Take&& take) {
+    Scratch stackList(*this);
+    std::vector<GameObject*>& stack = stackList.list;
+    stack.push_back(&root);
+    while (!stack.empty()) {
+      GameObject* g = stack.back();
+      stack.pop_back();
+      if (!take(*g)) continue;
+      out.push_back(g);
+      const auto& children = g->transform_->children_;
+      if (order == Siblings::InOrder)
+        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back((*it)->gameObject());
+      else
+        for (Transform* t : children) stack.push_back(t->gameObject());
+    }
+  }
+
   std::vector<std::unique_ptr<std::vector<GameObject*>>> scratch_;
   int scratchDepth_ = 0;
 
   std::vector<std::unique_ptr<GameObject>> objects_;
-  std::vector<Behaviour*> behaviours_;  // creation order; null once destroyed
+  HookList hookLists_[kHookLists];
+  HookList toStart_;  // awake and enabled, not started yet
+  std::int64_t nextOrder_ = 1;
   std::vector<Behaviour*> pendingAwake_;
   int building_ = 0;
   std::vector<RunningSequence> sequences_;
