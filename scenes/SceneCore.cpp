@@ -10,6 +10,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/engine/Transform.h"
 #include "platform/media/Camera.h"
+#include "scenes/AdObjects.h"
 #include "scenes/JobTable.h"
 #include "scenes/MenuPages.h"
 #include "scenes/PlayOneScene.h"
@@ -241,5 +242,6 @@ SceneCore SceneCore::Build(Kind kind) {
   GameObject* dropPlaces = kind == Kind::PlayOne ? SceneKit::Node("DropPlaces") : nullptr;
   core.jobs->_gmMissionsLevels = JobTable::Build(dropPlaces);
 
+  AdObjects::Build(kind);
   return core;
 }
