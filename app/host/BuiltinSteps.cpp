@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/host/AdSteps.h"
 #include "app/host/DrivingSteps.h"
 #include "app/host/PlaceStep.h"
 #include "app/host/PlayRunner.h"
@@ -340,5 +341,8 @@ StepTable BuiltinSteps() {
 
   // ---- the driving steps
   AddDrivingSteps(t);
+
+  // ---- the network and the ad networks
+  AddAdSteps(t);
   return t;
 }
