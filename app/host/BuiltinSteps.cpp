@@ -9,6 +9,7 @@
 
 #include "app/host/AdSteps.h"
 #include "app/host/DrivingSteps.h"
+#include "app/host/SocialSteps.h"
 #include "app/host/PlaceStep.h"
 #include "app/host/PlayRunner.h"
 #include "app/host/ScriptError.h"
@@ -344,5 +345,8 @@ StepTable BuiltinSteps() {
 
   // ---- the network and the ad networks
   AddAdSteps(t);
+
+  // ---- the achievement service
+  AddSocialSteps(t);
   return t;
 }
