@@ -16,6 +16,7 @@
 #include "scenes/JobTable.h"
 #include "scenes/MenuPages.h"
 #include "scenes/PlayOneScene.h"
+#include "scenes/PublisherObjects.h"
 #include "scenes/SceneKit.h"
 #include "scenes/playone/Vehicles.h"
 
@@ -245,6 +246,7 @@ SceneCore SceneCore::Build(Kind kind) {
   core.jobs->_gmMissionsLevels = JobTable::Build(dropPlaces);
   Achievements::ids = AchievementTable::Load();
 
+  PublisherObjects::Build(core, kind);
   AdObjects::Build(kind);
   return core;
 }

@@ -1,10 +1,14 @@
 #include "platform/ui/UiRaycast.h"
 
+#include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
@@ -38,12 +42,18 @@ GameObject* HitIn(GameObject& go, const ScreenRect& parent, const glm::vec2& poi
 }  // namespace
 
 GameObject* UiRaycast::TopmostAt(const glm::vec2& point) {
+  // Roots topmost first: a higher sorting order, then the later created.
+  std::vector<std::pair<int, GameObject*>> roots;
   const auto& objects = World::Current().objects();
   for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
     GameObject& go = **it;
     if (go.transform()->parent()) continue;
-    if (GameObject* hit = HitIn(go, ScreenRect::Screen(), point)) return hit;
+    const Canvas* canvas = go.GetComponent<Canvas>();
+    roots.emplace_back(canvas ? canvas->sortingOrder : 0, &go);
   }
+  std::stable_sort(roots.begin(), roots.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  for (const auto& [order, go] : roots)
+    if (GameObject* hit = HitIn(*go, ScreenRect::Screen(), point)) return hit;
   return nullptr;
 }
 
