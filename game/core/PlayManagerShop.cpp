@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/networks/FacebookadManagervideo.h"
 #include "game/core/PlayManagerSteps.h"
 #include "game/core/TruckConfig.h"
 #include "game/jobs/Achievements.h"
@@ -129,8 +130,9 @@ void PlayManager::PromptToStore() {
   if (UIAnimation* pages = UIAnimation::instance.get()) pages->GarageToStore();
 }
 
+// The rewarded video grants nothing: money comes only from what the game itself pays.
 void PlayManager::WatchVideoFreeGold() {
-  // The video's reward grants nothing: money comes only from deliveries.
+  if (FacebookadManagervideo* video = FacebookadManagervideo::instance.get()) video->ShowRewardedVideo();
   Log::Info("Admob Cmt");
 }
 
