@@ -1,5 +1,6 @@
 #include "scenes/GarageScene.h"
 
+#include "ads/publisher/PublisherSettings.h"
 #include "game/camera/AnimatorIkCall.h"
 #include "game/camera/Rotate.h"
 #include "game/core/PlayManager.h"
@@ -7,10 +8,6 @@
 #include "platform/media/Animator.h"
 #include "scenes/SceneCore.h"
 #include "scenes/SceneKit.h"
-
-namespace {
-constexpr const char* kDeveloperPage = "https://play.google.com/store/apps/developer?id=Vantrel+Games";
-}
 
 void GarageScene::Build() {
   SceneCore core = SceneCore::Build(SceneCore::Kind::Garage);
@@ -25,7 +22,9 @@ void GarageScene::Build() {
   SceneKit::ButtonFor(home, &pm, "PanelSettings", 11);
   SceneKit::ButtonFor(home, &pm, "QuitGame");
   SceneKit::ButtonFor(home, &pm, "Gamelink");
-  SceneKit::ButtonWith(home, &pm, "MoreGames", std::string(kDeveloperPage));
+  // The developer's page from the publisher's settings, as the quit dialog builds it.
+  const PublisherSettings& publisher = PublisherSettings::Current();
+  SceneKit::ButtonWith(home, &pm, "MoreGames", publisher.DeveloperPagePrefix() + publisher.developerId);
   SceneKit::ButtonFor(home, &pm, "SceneOne");
 
   SceneKit::ButtonFor(pm.ProfileTopPanel.get(), &pm, "GetPlayerProfile");
