@@ -1,7 +1,7 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "app/HostFixture.h"
@@ -86,12 +86,10 @@ TEST_F(DrivingSteps, ADriveTellsItsProgressAndItsArrival) {
   ASSERT_GE(said.size(), 2u) << r.out;
   for (std::size_t i = 0; i + 1 < said.size(); ++i) {
     EXPECT_NEAR(said[i].first, 10.0 * static_cast<double>(i + 1), 0.05) << said[i].second;
-    EXPECT_TRUE(std::regex_match(said[i].second, std::regex(R"(drive BehindWall: [0-9.]+ m to go at [0-9.]+ km/h)")))
-        << said[i].second;
+    EXPECT_THAT(said[i].second, testing::MatchesRegex(R"(drive BehindWall: [0-9.]+ m to go at [0-9.]+ km/h)"));
   }
-  EXPECT_TRUE(std::regex_match(said.back().second,
-                               std::regex(R"(drive BehindWall: arrived after [0-9.]+ s, [0-9.]+ m from its middle)")))
-      << said.back().second;
+  EXPECT_THAT(said.back().second,
+              testing::MatchesRegex(R"(drive BehindWall: arrived after [0-9.]+ s, [0-9.]+ m from its middle)"));
   EXPECT_EQ(PlayYard("frames 2\ndrive BehindWall\n").out, "0 passed, 0 failed\n") << "quiet as before";
 }
 
