@@ -3,14 +3,27 @@
 #include "game/camera/AnimatorIkCall.h"
 #include "game/camera/Rotate.h"
 #include "game/core/PlayManager.h"
+#include "ads/promo/MoreGames.h"
 #include "game/screens/UIAnimation.h"
 #include "platform/media/Animator.h"
+#include "scenes/CrossPromo.h"
 #include "scenes/SceneCore.h"
 #include "scenes/SceneKit.h"
 
 namespace {
 constexpr const char* kDeveloperPage = "https://play.google.com/store/apps/developer?id=Vantrel+Games";
+
+// A button bound to the process's catalogue, whichever scene built it.
+template <class F>
+void PromoButton(GameObject* page, const char* name, F call) {
+  GameObject* go = SceneKit::Node(name, page);
+  go->AddComponent<RectTransform>();
+  go->AddComponent<Image>();
+  go->AddComponent<Button>()->onClick.AddListener([call] {
+    if (MoreGames* games = MoreGames::Instance()) call(*games);
+  });
 }
+}  // namespace
 
 void GarageScene::Build() {
   SceneCore core = SceneCore::Build(SceneCore::Kind::Garage);
@@ -27,6 +40,10 @@ void GarageScene::Build() {
   SceneKit::ButtonFor(home, &pm, "Gamelink");
   SceneKit::ButtonWith(home, &pm, "MoreGames", std::string(kDeveloperPage));
   SceneKit::ButtonFor(home, &pm, "SceneOne");
+  // The promo popup (offered until the first three promoted games were opened) and the more-games
+  // page, on the catalogue that lives for the process.
+  PromoButton(home, "ShowLocalAdButton", [](MoreGames& games) { games.ShowLocalAd(); });
+  PromoButton(home, "MoreGamePageButton", [](MoreGames& games) { games.moreGameObj->SetActive(true); });
 
   SceneKit::ButtonFor(pm.ProfileTopPanel.get(), &pm, "GetPlayerProfile");
   SceneKit::Label("InfoText", pm.InfoPanel.get(), "Drive between four cities and deliver on time.");
@@ -46,5 +63,13 @@ void GarageScene::Build() {
   GameObject* driver = SceneKit::NodeAt("ShowroomDriver", turntable->gameObject(), {2.0f, 0.0f, 0.0f});
   driver->AddComponent<Animator>();
   driver->AddComponent<AnimatorIkCall>();
+  // The start-up popup slides in over the splash once per process; the loading screen stays on top.
+  CrossPromo::BuildStartPopup(core.canvas);
+  Transform* loading = pm.LoadingScreen->transform();
+  loading->SetParent(nullptr, false);
+  loading->SetParent(core.canvas->transform(), false);
+
+  // The cross-promotion set; a copy built by a later visit finds the first and goes.
+  CrossPromo::Template().build();
   core.LayOutPages();
 }
