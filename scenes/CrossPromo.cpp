@@ -134,6 +134,8 @@ int EntriesIn(const std::string& catalogue) {
 Prefab CrossPromo::Template() {
   return Prefab{"MoreGames", [] {
                   GameObject* root = SceneKit::Node("MoreGames");
+                  // Kept across scene loads, it has to stay over the canvases of later scenes.
+                  root->AddComponent<Canvas>()->sortingOrder = kSortingOrder;
                   auto* games = root->AddComponent<MoreGames>();
                   games->gameInfo = Assets::LoadText(kCatalogue);
                   for (int i = 0; i < EntriesIn(games->gameInfo); ++i) {

@@ -1,10 +1,13 @@
 #include "platform/ui/UiRaycast.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
@@ -38,12 +41,19 @@ GameObject* HitIn(GameObject& go, const ScreenRect& parent, const glm::vec2& poi
 }  // namespace
 
 GameObject* UiRaycast::TopmostAt(const glm::vec2& point) {
+  // The roots topmost first: by sorting order, then the later created over the earlier.
+  std::vector<GameObject*> roots;
   const auto& objects = World::Current().objects();
-  for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
-    GameObject& go = **it;
-    if (go.transform()->parent()) continue;
-    if (GameObject* hit = HitIn(go, ScreenRect::Screen(), point)) return hit;
-  }
+  for (auto it = objects.rbegin(); it != objects.rend(); ++it)
+    if (!(*it)->transform()->parent()) roots.push_back(it->get());
+  auto order = [](const GameObject* go) {
+    const Canvas* canvas = go->GetComponent<Canvas>();
+    return canvas ? canvas->sortingOrder : 0;
+  };
+  std::stable_sort(roots.begin(), roots.end(),
+                   [&](const GameObject* a, const GameObject* b) { return order(a) > order(b); });
+  for (GameObject* root : roots)
+    if (GameObject* hit = HitIn(*root, ScreenRect::Screen(), point)) return hit;
   return nullptr;
 }
 
