@@ -3,7 +3,6 @@
 #include <string>
 
 #include "game/core/PlayManager.h"
-#include "game/jobs/NewDropPoint.h"
 #include "game/jobs/TImerScript.h"
 #include "platform/engine/Transform.h"
 #include "scenes/SceneCore.h"
@@ -11,6 +10,7 @@
 #include "scenes/playone/CityMap.h"
 #include "scenes/playone/DrivingHud.h"
 #include "scenes/playone/JobPage.h"
+#include "scenes/playone/ResultPage.h"
 #include "scenes/playone/Vehicles.h"
 
 namespace {
@@ -29,10 +29,6 @@ void PlayOneScene::Build() {
   PlayManager& pm = *core.manager;
   pm.CoachBusActive = !truckMode;
 
-  // The result manager lives on an object of its own that stays on, so what it starts at a
-  // finish outlives the drop point.
-  SceneKit::Node("ResultManager")->AddComponent<NewDropPoint>();
-
   // The driving HUD (code 1): pause, the controls group and the bottom bar.
   GameObject* hud = pm.PlayPanel.get();
   SceneKit::ButtonFor(hud, &pm, "PanelSettings", 4);
@@ -44,7 +40,7 @@ void PlayOneScene::Build() {
   // The countdown and the mission clock bar.
   GameObject* timer = SceneKit::Node("TImerScript", pm.TimerPanel.get());
   timer->AddComponent<Text>()->text = "00 : 00";
-  timer->AddComponent<TImerScript>();
+  auto* countdown = timer->AddComponent<TImerScript>();
   pm.FuelSlider = MakeSlider("FuelSlider", pm.TimerPanel.get(), 1.0f);
   pm.GoodsDamageSlider = MakeSlider("GoodsDamageSlider", pm.QualityPanel.get(), 100.0f);
 
@@ -82,6 +78,7 @@ void PlayOneScene::Build() {
   // The map of the four cities, and the job page their stations open.
   CityMap::Build(pm, *core.jobs);
   JobPage::Build(pm);
+  ResultPage::Build(pm, *core.jobs, *countdown, core.canvas);
 
   // The driving HUD, then the camera rig that shows part of it.
   DrivingHud::Build(pm);

@@ -4,12 +4,14 @@
 #include <string>
 
 #include "game/core/PlayManager.h"
+#include "game/jobs/Achievements.h"
 #include "game/jobs/NewGameManager.h"
 #include "game/layout/ScreenAdaptor.h"
 #include "game/screens/UIAnimation.h"
 #include "platform/tween/Tween.h"
 #include "platform/engine/Transform.h"
 #include "platform/media/Camera.h"
+#include "scenes/AchievementTable.h"
 #include "scenes/JobTable.h"
 #include "scenes/MenuPages.h"
 #include "scenes/PlayOneScene.h"
@@ -240,6 +242,7 @@ SceneCore SceneCore::Build(Kind kind) {
   // The shared job table (a broken one stops the load); drop places exist only on the driving map.
   GameObject* dropPlaces = kind == Kind::PlayOne ? SceneKit::Node("DropPlaces") : nullptr;
   core.jobs->_gmMissionsLevels = JobTable::Build(dropPlaces);
+  Achievements::ids = AchievementTable::Load();
 
   return core;
 }

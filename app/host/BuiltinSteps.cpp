@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/host/DrivingSteps.h"
+#include "app/host/SocialSteps.h"
 #include "app/host/PlaceStep.h"
 #include "app/host/PlayRunner.h"
 #include "app/host/ScriptError.h"
@@ -340,5 +341,8 @@ StepTable BuiltinSteps() {
 
   // ---- the driving steps
   AddDrivingSteps(t);
+
+  // ---- the achievement service
+  AddSocialSteps(t);
   return t;
 }

@@ -17,6 +17,7 @@
 #include "platform/engine/World.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/SqlitePrefsStore.h"
+#include "platform/services/Social.h"
 #include "scenes/PlayOneScene.h"
 
 namespace {
@@ -25,6 +26,7 @@ namespace {
 void SetUpDevice(const CommandLine& line, std::vector<SceneEntry> scenes) {
   Log::Clear();
   Application::Reset();
+  Social::Reset();
   Application::SetInternetReachability(line.offline ? NetworkReachability::NotReachable
                                                     : NetworkReachability::ReachableViaLocalAreaNetwork);
   Random::InitState(line.seed);

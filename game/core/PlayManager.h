@@ -193,6 +193,10 @@ public:
   void GetGoodsInfo();
 
   // ==== job completion and the way back to free driving (game/jobs/PlayManagerCompletion.cpp)
+  Ref<Text> MissionRoadText;
+  Ref<Text> TravelPassangerText;
+  float xp = 0.0f;  // the share of a job's experience withheld
+
   void MissionUiTrigger();
   void MissionContinue();
   void MissionContinue_levelcomp();

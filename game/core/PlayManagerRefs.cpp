@@ -68,6 +68,8 @@ void PlayManager::VisitSceneRefs(SceneRefVisitor& v) const {
   v.NeedIn("PlayOne", "Mission", Mission, kDriving);
   v.NeedIn("PlayOne", "PlayerTrailer", PlayerTrailer, kDriving);
   v.NeedIn("PlayOne", "GoodsInfoText", GoodsInfoText, kDriving);
+  v.NeedIn("PlayOne", "MissionRoadText", MissionRoadText, kDriving);
+  v.NeedIn("PlayOne", "TravelPassangerText", TravelPassangerText, kDriving);
   v.Need("GoldText", GoldText);
   v.Need("playerTruck", playerTruck);
   v.NeedIn("PlayOne", "EngineStart_UI", EngineStart_UI, kDriving);

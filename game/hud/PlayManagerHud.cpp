@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "game/core/PlayManagerSteps.h"
+#include "game/jobs/Achievements.h"
 #include "game/jobs/Missions.h"
 #include "game/jobs/NewGameManager.h"
 #include "platform/engine/Format.h"
@@ -130,7 +131,8 @@ void PlayManager::GetSpeedFine() {
     if (Text* t = SpeedFineText.get()) t->text = "No Mission Active Now";
   }
 
-  // 3. The "expert" report at 100 km/h and above joins here with the achievements.
+  // 3. At 100 km/h and above, fined or not.
+  Achievements::Expert(speed);
 }
 
 void PlayManager::GetDistance() {
@@ -179,7 +181,7 @@ void PlayManager::GetDamageFine() {
     return;
   }
   PlayerPrefs::SetInt("Cautious5", CountedUp(PlayerPrefs::GetInt("Cautious5")));
-  // Five or more: the "Cautious5" report joins here with the achievements.
+  Achievements::Cautious5();
 }
 
 void PlayManager::CheckCamView() {

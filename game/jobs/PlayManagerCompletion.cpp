@@ -2,6 +2,7 @@
 
 #include "game/camera/VehicleCamManager.h"
 #include "game/core/PlayManagerSteps.h"
+#include "game/jobs/Achievements.h"
 #include "game/jobs/NewAcceptButtonScript.h"
 #include "game/jobs/TrailerManager.h"
 #include "game/screens/UIAnimation.h"
@@ -28,9 +29,17 @@ void PlayManager::MissionUiTrigger() {
   // 4. No second accept from the page under it.
   if (NewAcceptButtonScript* accept = NewAcceptButtonScript::instance.get())
     if (Button* row = accept->ThisButton.get()) row->interactable = false;
+
+  // 5. The delivery counted, then its two reports.
+  Achievements::CountDelivery();
+  Achievements::FirstJobDone();
+  Achievements::Drop5();
 }
 
 void PlayManager::MissionContinue() {
+  // 1.
+  Achievements::Route5();
+
   // 2. The driving HUD instead of the page.
   if (UIAnimation* pages = UIAnimation::instance.get()) pages->CompleteToGame();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/GUI.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -17,6 +18,7 @@ World::World() {
   current = this;
   Time::Reset();
   Input::Reset();
+  GUI::enabled = true;
 }
 
 World::~World() {
@@ -102,7 +104,7 @@ void World::Step(float dt) {
   ResumeSequences();
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].system->Animate();
   RunHook(Hook::LateUpdate);
-  RunHook(Hook::OnGUI);
+  if (GUI::enabled) RunHook(Hook::OnGUI);
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].system->Visibility();
 
   RunDelayedDestroys();

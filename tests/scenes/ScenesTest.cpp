@@ -101,9 +101,10 @@ TEST_F(Scenes, EveryButtonCallsWhatItIsNamedAfterAndEveryFlowOperationHasOne) {
     Open(scene);
     for (const auto& o : world->objects())
       if (const Button* b = o->GetComponent<Button>()) {
-        // Job rows are named after their board field, their accept controls "AcceptButton<i>";
-        // an accept control takes its listener when it starts.
-        const bool jobRow = o->name.starts_with("missionButArray") || o->name.starts_with("AcceptButton");
+        // Job rows are named after their board field (the job-list prompt's "PromptRow<i>"), their
+        // accept controls "AcceptButton<i>"; an accept control takes its listener when it starts.
+        const bool jobRow = o->name.starts_with("missionButArray") || o->name.starts_with("AcceptButton") ||
+                            o->name.starts_with("PromptRow");
         // The more-games page's entries carry their catalogue index in their names.
         const Transform* parent = o->transform()->parent();
         const bool promoEntry = parent && parent->gameObject()->name == "moreGameObj" && !o->name.ends_with("Button");
