@@ -118,6 +118,8 @@ GameObject* BuildQuitObject(GameObject* root, MoreGames& games) {
   GameObject* quit = Page("quitGameObj", root, false);
   for (const char* method : {"CloseQuitGame", "CloseApp", "RateApp", "OpenQuitGame", "OpenMoreGamesFromQuit"})
     SceneKit::ButtonFor(quit, &games, method);
+  // The quit dialog of every scene has a "RateAppButton" of its own.
+  quit->transform()->Find("RateAppButton")->gameObject()->name = "PromoRateAppButton";
   SceneKit::Arrange(SceneKit::ButtonsOn(quit), 3, {0.5f, 0.4f}, {230.0f, 90.0f});
   return quit;
 }

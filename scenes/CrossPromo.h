@@ -14,8 +14,8 @@ struct CrossPromo {
   static constexpr const char* kCatalogue = "promo_games.txt";
   // Entries of the more-games page; those beyond the catalogue are hidden.
   static constexpr int kPageEntries = 6;
-  // The set's place over the scenes' canvases, which keep order 0.
-  static constexpr int kSortingOrder = 10;
+  // Over the scenes' canvases (order 0), under the quit dialog.
+  static constexpr int kSortingOrder = 5;
 
   // Building a copy reads the catalogue; a missing one is an error naming the file.
   static Prefab Template();

@@ -1,9 +1,9 @@
 #include "scenes/GarageScene.h"
 
+#include "ads/promo/MoreGames.h"
 #include "game/camera/AnimatorIkCall.h"
 #include "game/camera/Rotate.h"
 #include "game/core/PlayManager.h"
-#include "ads/promo/MoreGames.h"
 #include "game/screens/UIAnimation.h"
 #include "platform/media/Animator.h"
 #include "scenes/CrossPromo.h"
@@ -41,7 +41,7 @@ void GarageScene::Build() {
   SceneKit::ButtonWith(home, &pm, "MoreGames", std::string(kDeveloperPage));
   SceneKit::ButtonFor(home, &pm, "SceneOne");
   // The promo popup (offered until the first three promoted games were opened) and the more-games
-  // page, on the catalogue that lives for the process.
+  // page, on the catalogue the bridge copied at its start and that lives for the process.
   PromoButton(home, "ShowLocalAdButton", [](MoreGames& games) { games.ShowLocalAd(); });
   PromoButton(home, "MoreGamePageButton", [](MoreGames& games) { games.moreGameObj->SetActive(true); });
 
@@ -63,13 +63,11 @@ void GarageScene::Build() {
   GameObject* driver = SceneKit::NodeAt("ShowroomDriver", turntable->gameObject(), {2.0f, 0.0f, 0.0f});
   driver->AddComponent<Animator>();
   driver->AddComponent<AnimatorIkCall>();
+
   // The start-up popup slides in over the splash once per process; the loading screen stays on top.
   CrossPromo::BuildStartPopup(core.canvas);
   Transform* loading = pm.LoadingScreen->transform();
   loading->SetParent(nullptr, false);
   loading->SetParent(core.canvas->transform(), false);
-
-  // The cross-promotion set; a copy built by a later visit finds the first and goes.
-  CrossPromo::Template().build();
   core.LayOutPages();
 }

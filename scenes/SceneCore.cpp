@@ -15,6 +15,7 @@
 #include "scenes/JobTable.h"
 #include "scenes/MenuPages.h"
 #include "scenes/PlayOneScene.h"
+#include "scenes/PublisherObjects.h"
 #include "scenes/SceneKit.h"
 #include "scenes/playone/Vehicles.h"
 
@@ -243,6 +244,8 @@ SceneCore SceneCore::Build(Kind kind) {
   GameObject* dropPlaces = kind == Kind::PlayOne ? SceneKit::Node("DropPlaces") : nullptr;
   core.jobs->_gmMissionsLevels = JobTable::Build(dropPlaces);
   Achievements::ids = AchievementTable::Load();
+
+  PublisherObjects::Build(core, kind);
 
   return core;
 }

@@ -1,13 +1,15 @@
 #include "ads/promo/MoreGames.h"
 
-#include <cstdio>
 #include <stdexcept>
 
 #include "ads/publisher/DravoSdk.h"
+#include "ads/publisher/PublisherSettings.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
+#include "platform/net/WWWForm.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/services/AndroidHost.h"
 
 namespace {
 
@@ -16,44 +18,21 @@ constexpr int kFlaggedGames = 3;
 
 std::string ClickKey(int idx) { return "url_" + std::to_string(idx); }
 
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool IsWordChar(char c) { return IsLetter(c) || (c >= '0' && c <= '9') || c == '_'; }
+bool Letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool Digit(char c) { return c >= '0' && c <= '9'; }
 
-// [A-Za-z][A-Za-z0-9_]*(\.[A-Za-z][A-Za-z0-9_]*)+
-bool IsAndroidPackage(std::string_view s) {
-  int parts = 0;
-  std::size_t i = 0;
-  while (true) {
-    if (i >= s.size() || !IsLetter(s[i])) return false;
-    while (i < s.size() && IsWordChar(s[i])) ++i;
-    ++parts;
-    if (i == s.size()) return parts >= 2;
-    if (s[i] != '.') return false;
-    ++i;
+// Let go in the order context, activity, player class, also when a step fails.
+struct Handles {
+  JavaObject player, activity, context;
+  ~Handles() {
+    AndroidHost::Release(context);
+    AndroidHost::Release(activity);
+    AndroidHost::Release(player);
   }
-}
-
-std::string PercentEncode(std::string_view s) {
-  std::string out;
-  for (unsigned char c : s) {
-    if (IsWordChar(static_cast<char>(c)) || c == '-' || c == '.' || c == '~') {
-      out += static_cast<char>(c);
-    } else {
-      char hex[4];
-      std::snprintf(hex, sizeof hex, "%%%02X", c);
-      out += hex;
-    }
-  }
-  return out;
-}
-
-// The running app's package name on Android, or nothing on any other platform. This build has no
-// Android host to ask, so it is never Android here.
-std::optional<std::string> RunningAppPackage() { return std::nullopt; }
+};
 
 void OpenDeveloperPage() {
-  // The bridge owns the developer page's address.
-  if (DravoSdk* sdk = DravoSdk::Instance()) sdk->SendMessage("OpenMoreGame");
+  if (DravoSdk* sdk = DravoSdk::Instance()) sdk->OpenMoreGame();
 }
 
 }  // namespace
@@ -155,11 +134,24 @@ void MoreGames::CloseApp() { Application::Quit(); }
 void MoreGames::RateApp() { RateCurApp(); }
 
 void MoreGames::RateCurApp() {
-  const std::optional<std::string> package = RunningAppPackage();
-  if (!package) return;
-  const std::optional<std::string> page = StorePage(*package);
-  if (!page) throw std::invalid_argument("the running app's package name is not an Android package name");
-  Application::OpenURL(*page);
+  // 1.
+  if (!AndroidHost::IsAndroid()) return;
+  std::string package;
+  {
+    Handles h;
+    // 2.-3. A failing call ends the operation with nothing opened.
+    h.player = AndroidHost::FindClass(AndroidHost::kPlayerClass);
+    h.activity = AndroidHost::GetStatic(h.player, "currentActivity");
+    h.context = AndroidHost::Call(h.activity, "getApplicationContext");
+    package = AndroidHost::CallString(h.context, "getPackageName");
+    // 4. on leaving this block.
+  }
+  // 5. The package name is the host's answer: it goes into the address only in its own form.
+  if (!IsPackageName(package)) {
+    Log::Warning("The running app's package name is not a package name; no store page opened");
+    return;
+  }
+  Application::OpenURL(pre_url() + WWWForm::Escape(package));
 }
 
 void MoreGames::DownloadForFree() { Log::Info("download for free!"); }
@@ -173,13 +165,28 @@ const std::string& MoreGames::GetBannerTitle(int _idx) const { return At(moregam
 const std::string& MoreGames::GetMoreGameTitle(int _idx) const { return At(moregame_titles, _idx); }
 const std::string& MoreGames::GetMoreGameDes(int _idx) const { return At(moregame_des, _idx); }
 
-std::string MoreGames::pre_url() { return "https://" + storeHost + "/store/apps/details?id="; }
+std::string MoreGames::pre_url() { return PublisherSettings::Current().DetailsPagePrefix(); }
 
 std::optional<std::string> MoreGames::StorePage(std::string_view package) {
   std::string_view name = package;
   if (name.ends_with('\r')) name.remove_suffix(1);
-  if (!IsAndroidPackage(name)) return std::nullopt;
-  return pre_url() + PercentEncode(package);
+  if (!IsPackageName(name)) return std::nullopt;
+  return pre_url() + WWWForm::Escape(package);
+}
+
+bool MoreGames::IsPackageName(std::string_view text) {
+  int parts = 0;
+  std::size_t i = 0;
+  while (i <= text.size()) {
+    if (i == text.size() || !Letter(text[i])) return false;
+    ++i;
+    while (i < text.size() && (Letter(text[i]) || Digit(text[i]) || text[i] == '_')) ++i;
+    ++parts;
+    if (i == text.size()) return parts >= 2;
+    if (text[i] != '.') return false;
+    ++i;
+  }
+  return false;
 }
 
 void MoreGames::OpenPromoted(int _idx) {

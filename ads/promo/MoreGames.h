@@ -25,8 +25,6 @@ public:
 
   static inline int count = 0;
   static inline Ref<MoreGames> _instance;
-  // The app store's host, a setting: the details page is always https on this host.
-  static inline std::string storeHost = "play.google.com";
 
   // The registered catalogue; when none is registered, an active one found in the loaded scenes.
   static MoreGames* Instance();
@@ -49,6 +47,8 @@ public:
   void ClosePopAd();
   void CloseApp();
   void RateApp();
+  // Opens the store's details page of the running app, whose package name the Android host
+  // gives; off Android it does nothing.
   static void RateCurApp();
   void DownloadForFree();
   void DownGame();
@@ -60,12 +60,14 @@ public:
   const std::string& GetMoreGameTitle(int _idx) const;
   const std::string& GetMoreGameDes(int _idx) const;
 
-  // The details-page address up to the package: "https://<host>/store/apps/details?id=".
+  // The details-page address up to the package: "https://<store host>/store/apps/details?id=".
   static std::string pre_url();
-  // The store page of a package, or nothing when the text is not an Android package name (one
-  // trailing carriage return allowed). The package is percent-encoded, so catalogue text can
-  // never change the address's host, path or query.
+  // The store page of a catalogue package, or nothing when the text is not an Android package
+  // name (one trailing carriage return allowed, as catalogue lines keep theirs). The package is
+  // percent-encoded, so catalogue text can never change the address's host, path or query.
   static std::optional<std::string> StorePage(std::string_view package);
+  // The Android package form: dot-separated names, each a letter then letters, digits or "_".
+  static bool IsPackageName(std::string_view text);
 
   const MethodTable& Methods() const override;
 

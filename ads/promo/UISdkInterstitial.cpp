@@ -104,8 +104,7 @@ void UISdkInterstitial::OnBtnCloseClick(GameObject*) { gameObject()->SetActive(f
 void UISdkInterstitial::QuitGame_BtnYes() { Application::Quit(); }
 
 void UISdkInterstitial::QuitGame_BtnMoreGame() {
-  // The bridge owns the developer page's address.
-  if (DravoSdk* sdk = DravoSdk::Instance()) sdk->SendMessage("OpenMoreGame");
+  if (DravoSdk* sdk = DravoSdk::Instance()) sdk->OpenMoreGame();
 }
 
 void UISdkInterstitial::OnDownloadClick() {}

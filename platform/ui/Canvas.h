@@ -1,10 +1,10 @@
 #pragma once
 #include "platform/engine/Component.h"
 
-// Marks a root as a UI layer of its own. Roots with a higher sorting order are drawn over those
-// with a lower one, whatever their creation order, so a layer kept across scene loads can stay
-// over the canvases of later scenes; equal orders keep the creation order.
-class Canvas : public Behaviour {
+// A root of the UI with a place of its own in the draw order: a higher sorting order draws over
+// lower ones whatever was created first, so a dialog kept across scene loads stays over the
+// scenes loaded after it. Roots without one are at order 0.
+class Canvas : public Component {
 public:
   int sortingOrder = 0;
 };

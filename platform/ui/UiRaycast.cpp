@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Transform.h"
@@ -41,19 +42,18 @@ GameObject* HitIn(GameObject& go, const ScreenRect& parent, const glm::vec2& poi
 }  // namespace
 
 GameObject* UiRaycast::TopmostAt(const glm::vec2& point) {
-  // The roots topmost first: by sorting order, then the later created over the earlier.
-  std::vector<GameObject*> roots;
+  // Roots topmost first: a higher sorting order, then the later created.
+  std::vector<std::pair<int, GameObject*>> roots;
   const auto& objects = World::Current().objects();
-  for (auto it = objects.rbegin(); it != objects.rend(); ++it)
-    if (!(*it)->transform()->parent()) roots.push_back(it->get());
-  auto order = [](const GameObject* go) {
-    const Canvas* canvas = go->GetComponent<Canvas>();
-    return canvas ? canvas->sortingOrder : 0;
-  };
-  std::stable_sort(roots.begin(), roots.end(),
-                   [&](const GameObject* a, const GameObject* b) { return order(a) > order(b); });
-  for (GameObject* root : roots)
-    if (GameObject* hit = HitIn(*root, ScreenRect::Screen(), point)) return hit;
+  for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
+    GameObject& go = **it;
+    if (go.transform()->parent()) continue;
+    const Canvas* canvas = go.GetComponent<Canvas>();
+    roots.emplace_back(canvas ? canvas->sortingOrder : 0, &go);
+  }
+  std::stable_sort(roots.begin(), roots.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  for (const auto& [order, go] : roots)
+    if (GameObject* hit = HitIn(*go, ScreenRect::Screen(), point)) return hit;
   return nullptr;
 }
 

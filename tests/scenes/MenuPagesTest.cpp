@@ -123,6 +123,8 @@ TEST_F(ScenePages, TheExitMenuAndTheStoreDimSwitchThemselvesOffOncePlayedBack) {
   Frames(1);
   Input::SetKey(KeyCode::Escape, false);
   ASSERT_TRUE(Shown("ExitMenu0"));
+  // The quit dialog opened on the same key lies over the menu.
+  Tap("UnShowUIButton");
   Tap("ExitMenu0/ExitToGameButton");
   Frames(1);
   EXPECT_FALSE(Shown("ExitMenu0"));

@@ -43,11 +43,13 @@ protected:
     ASSERT_EQ(Find("TImerScript").GetComponent<Text>()->text, "03 : 59");
   }
 
+  // The key, then the quit dialog it also opens closed, so the exit menu is in reach.
   void BackKey() {
     Input::SetKey(KeyCode::Escape, true);
     Frames(1);
     Input::SetKey(KeyCode::Escape, false);
     Frames(1);
+    Tap("UnShowUIButton");
   }
 
   void ExpectTappable(const Names& names) {

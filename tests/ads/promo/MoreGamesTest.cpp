@@ -196,15 +196,32 @@ TEST_F(PromoFixture, TheQuitObjectClosesTheAppQuitsAndTheDownloadButtonsOnlyLog)
   EXPECT_TRUE(Application::quitRequested());
 }
 
-TEST_F(PromoFixture, RatingOffAndroidOpensNothing) {
+TEST_F(PromoFixture, TheRateButtonOpensTheRunningAppsStorePageOnAndroidOnly) {
   MoreGames* games = Catalogue(kFourGames);
+  AndroidHost::SetPlatform(RuntimePlatform::LinuxPlayer);
   games->RateApp();
-  MoreGames::RateCurApp();
   EXPECT_TRUE(Application::openedUrls().empty());
-  EXPECT_TRUE(Errors().empty());
+  AndroidHost::SetPlatform(RuntimePlatform::Android);
+  games->RateApp();
+  EXPECT_EQ(Application::openedUrls(), Texts({"https://play.google.com/store/apps/details?id=" + AndroidHost::packageName}));
 }
 
-TEST(StorePage, IsHttpsOnTheStoreHostWithThePackagePercentEncoded) {
+TEST_F(PromoFixture, TheMoreGamesButtonsOpenTheDevelopersPageThroughTheBridge) {
+  MoreGames* games = Catalogue(kFourGames);
+  games->OpenMoreGames();  // no bridge: skipped
+  EXPECT_TRUE(Application::openedUrls().empty());
+  Build([] {
+    auto* sdk = GameObject::Create("Bridge")->AddComponent<DravoSdk>();
+    sdk->pre_url = "https://play.google.com/store/apps/developer?id=";
+    sdk->developerId = "Vantrel+Games";
+  });
+  games->OpenMoreGames();
+  games->OpenMoreGamesFromQuit();
+  games->OpenQuitGame();
+  EXPECT_EQ(Application::openedUrls(), Texts(3, "https://play.google.com/store/apps/developer?id=Vantrel+Games"));
+}
+
+TEST_F(PromoFixture, AStorePageIsHttpsOnTheStoreHostWithThePackagePercentEncoded) {
   EXPECT_EQ(MoreGames::StorePage("com.example.promo_2"), "https://play.google.com/store/apps/details?id=com.example.promo_2");
   EXPECT_EQ(MoreGames::StorePage("com.a\r"), "https://play.google.com/store/apps/details?id=com.a%0D");
   for (const char* bad : {"com", "com.", ".com.a", "com..a", "com.1a", "1com.a", "com.a\r\r", "com.a\n", "com.a b",

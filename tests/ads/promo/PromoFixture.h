@@ -7,7 +7,9 @@
 #include "ads/promo/MoreGames.h"
 #include "ads/promo/StartPromp.h"
 #include "ads/promo/UISdkInterstitial.h"
+#include "ads/publisher/PublisherSettings.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/services/AndroidHost.h"
 #include "platform/ui/Widgets.h"
 
 // A fresh process with two empty scenes and a catalogue of promoted games with their pictures.
@@ -25,6 +27,8 @@ protected:
     UISdkInterstitial::_index = 0;
     StartPromp::startupAdShown = false;
     StartPromp::startup = false;
+    AndroidHost::Reset();
+    PublisherSettings::Use({"play.google.com", "Vantrel+Games", "https://publisher.example/push", false});
     SceneManager::SetBuildTable({{"one", [] {}}, {"two", [] {}}});
     SceneManager::LoadScene(0);
     Frames(1);
