@@ -90,6 +90,14 @@ TEST_F(MoreGamePage, AnEntryWithoutItsChildStopsTheFilling) {
   EXPECT_EQ(Errors().size(), 1u);
 }
 
+TEST_F(MoreGamePage, TitlesAndDescriptionsAreShownAsTheyStandWithoutMarkup) {
+  Catalogue("<b>Bold</b> & <color=red>Co</color>\ncom.a.one\n<size=90>Big</size> {0} %s\n");
+  MakePage(1);
+  Frames(1);
+  EXPECT_EQ(Title(0), "<b>Bold</b> & <color=red>Co</color>");
+  EXPECT_EQ(Des(0), "<size=90>Big</size> {0} %s");
+}
+
 TEST_F(MoreGamePage, TappingTheFirstThreeEntriesSetsTheirFlagsAndEndsThePopupOffer) {
   MoreGames* games = Catalogue(kFourGames);
   MakePage(4);
