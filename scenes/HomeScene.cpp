@@ -78,6 +78,7 @@ void HomeScene::Build() {
 
   // The shop (opened by code 16 at start) leads to the city map, which starts the drive.
   SceneKit::ButtonFor(pm.TruckPanel.get(), core.pages, "GarageToCityMap");
+  SceneKit::ButtonFor(pm.TruckPanel.get(), &pm, "WatchVideoFreeGold");
   BuildCityMap(core);
 
   BuildShowroom();

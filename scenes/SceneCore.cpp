@@ -12,6 +12,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/media/Camera.h"
 #include "scenes/AchievementTable.h"
+#include "scenes/AdObjects.h"
 #include "scenes/JobTable.h"
 #include "scenes/MenuPages.h"
 #include "scenes/PlayOneScene.h"
@@ -246,6 +247,6 @@ SceneCore SceneCore::Build(Kind kind) {
   Achievements::ids = AchievementTable::Load();
 
   PublisherObjects::Build(core, kind);
-
+  AdObjects::Build(kind);
   return core;
 }

@@ -1,7 +1,7 @@
 #include "ads/networks/AdmobManagerInt.h"
 
+#include "ads/networks/AdmobInterstitialEvents.h"
 #include "ads/networks/FacebookAdManagerInt.h"
-#include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 
@@ -15,11 +15,31 @@ void AdmobManagerInt::Awake() {
   _instance = this;
 }
 
-void AdmobManagerInt::ShowAdmobInt() {
-  if (Application::internetReachability() == NetworkReachability::NotReachable) return;
+void AdmobManagerInt::Start() {
+  // The only request this wrapper ever makes.
+  if (Online()) RequestInterstitial();
+}
 
+void AdmobManagerInt::ShowAdmobInt() {
+  // 1.
+  if (!Online()) return;
+
+  // 2.
+  if (interstitial && interstitial->IsLoaded()) {
+    Log::Info("Admob INT");
+    interstitial->Show();
+    return;
+  }
+
+  // 3. Not loaded, failed, already shown, or never requested.
   Log::Info("request ads");
   if (FacebookAdManagerInt* next = FacebookAdManagerInt::Instance()) next->ShowInterstitial();
+}
+
+void AdmobManagerInt::RequestInterstitial() {
+  interstitial = std::make_shared<admob::InterstitialAd>(adUnitId);
+  RegisterInterstitialLogs(this, *interstitial);
+  interstitial->LoadAd(admob::AdRequest::Builder().Build());
 }
 
 const MethodTable& AdmobManagerInt::Methods() const {

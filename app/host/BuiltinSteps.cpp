@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/host/AdSteps.h"
 #include "app/host/DrivingSteps.h"
 #include "app/host/SocialSteps.h"
 #include "app/host/PlaceStep.h"
@@ -341,6 +342,9 @@ StepTable BuiltinSteps() {
 
   // ---- the driving steps
   AddDrivingSteps(t);
+
+  // ---- the network and the ad networks
+  AddAdSteps(t);
 
   // ---- the achievement service
   AddSocialSteps(t);

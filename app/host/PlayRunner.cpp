@@ -153,14 +153,18 @@ GameObject& PlayRunner::Resolve(const ScriptStep& step, std::size_t arg) const {
 }
 
 StepResult PlayRunner::ExpectLog(int line, const std::string& text) {
-  const std::string since =
-      lastLogExpect_ ? "since the expect log of line " + std::to_string(lastLogExpect_) : "since the start";
+  const std::string since = lastLogExpect_
+                                ? "after the line the expect log of line " + std::to_string(lastLogExpect_) + " matched"
+                                : "since the start";
   lastLogExpect_ = line;
-  std::vector<std::string> window = std::move(logWindow_);
-  logWindow_.clear();
-  for (const std::string& line : window)
-    if (line == text) return StepResult::Pass();
+  // The search goes on from the line after the match, so expectations in a row check the order.
+  for (std::size_t i = 0; i < logWindow_.size(); ++i)
+    if (logWindow_[i] == text) {
+      logWindow_.erase(logWindow_.begin(), logWindow_.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+      return StepResult::Pass();
+    }
 
+  const std::vector<std::string>& window = logWindow_;
   std::string seen = "no such log line " + since;
   if (window.empty()) return StepResult::Fail(seen + " (nothing was logged)");
   seen += "; the last of " + std::to_string(window.size()) + " lines:";

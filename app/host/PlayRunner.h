@@ -44,8 +44,8 @@ public:
   StepResult Touch(std::function<bool()> action, std::string failure);
   // The object argument `arg` names; throws ScriptError when it names none or several.
   GameObject& Resolve(const ScriptStep& step, std::size_t arg) const;
-  // Passes when a log line equal to `text` was written since the previous expect log (the one
-  // before `line`), or since the start.
+  // Passes when a log line equal to `text` was written after the line the previous expect log
+  // matched (or since the start); the search goes on from the line after this match.
   StepResult ExpectLog(int line, const std::string& text);
 
   // A line of the transcript from a step (a drive's progress, say).

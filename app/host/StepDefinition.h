@@ -50,6 +50,8 @@ struct StepDefinition {
   bool firstOnly = false;  // may only be the script's first step
   std::string help;
   std::function<StepResult(PlayRunner&, const ScriptStep&)> run;
+  // Checks arguments that must fit together, when the script is read; throws ScriptError.
+  std::function<void(const ScriptStep&)> check;
 
   std::string Usage() const;
 };

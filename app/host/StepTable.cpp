@@ -163,5 +163,6 @@ ScriptStep StepTable::Read(const std::vector<std::string>& words, int line) cons
                                 def->Usage() + "), got " + std::to_string(step.args.size()));
   }
   for (std::size_t i = 0; i < step.args.size(); ++i) step.args[i] = CheckArg(step, i, def->args[i]);
+  if (def->check) def->check(step);
   return step;
 }

@@ -602,6 +602,7 @@ const MethodTable& PlayManager::Methods() const {
                                    .Add("GetGold", &PlayManager::GetGold)
                                    .Add("CurrentSelectTruck", &PlayManager::CurrentSelectTruck)
                                    .Add("TruckPanelC", &PlayManager::TruckPanelC)
+                                   .Add("WatchVideoFreeGold", &PlayManager::WatchVideoFreeGold)
                                    .Add("GetMapTartget", &PlayManager::GetMapTartget)
                                    .Add("PlayerUpdate", &PlayManager::PlayerUpdate)
                                    // stations, job board and job acceptance

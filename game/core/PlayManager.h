@@ -171,6 +171,7 @@ public:
   // of this scene's vehicles. Every read of the choice goes through it.
   int DrivenTruck() const;
   void TruckPanelC();
+  void WatchVideoFreeGold();
 
   // ==== pick-up and trailers (game/jobs/PlayManagerTrailers.cpp)
   std::vector<Ref<GameObject>> playerTruck;

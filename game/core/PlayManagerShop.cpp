@@ -1,7 +1,9 @@
 #include "game/core/PlayManager.h"
 
+#include "ads/networks/FacebookadManagervideo.h"
 #include "game/core/PlayManagerSteps.h"
 #include "game/jobs/TrailerManager.h"
+#include "platform/engine/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 // Part of PlayManager: money and the vehicle choice, as far as the scene start reaches them.
@@ -37,4 +39,10 @@ void PlayManager::TruckPanelC() {
   }
   SetOn(TruckPanel, true);
   if (SceneName() != "Home") SpawnOnStart();
+}
+
+// The rewarded video grants nothing: money comes only from what the game itself pays.
+void PlayManager::WatchVideoFreeGold() {
+  if (FacebookadManagervideo* video = FacebookadManagervideo::instance.get()) video->ShowRewardedVideo();
+  Log::Info("Admob Cmt");
 }

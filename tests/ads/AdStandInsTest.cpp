@@ -52,7 +52,7 @@ TEST_F(AdStandIns, TheFirstCopyOfEachPersistentOneStaysAcrossLoadsAndLaterCopies
   int bridges = 0;
   for (const auto& o : world->objects()) bridges += o->name == "DravoSdk";
   EXPECT_EQ(bridges, 1);
-  EXPECT_TRUE(Log::Entries().empty());
+  for (const LogEntry& e : Log::Entries()) EXPECT_EQ(e.level, LogLevel::Info) << e.text;
 }
 
 TEST_F(AdStandIns, TheChainHandsOverOnlineAndStaysSilentOffline) {

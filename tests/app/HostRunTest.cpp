@@ -117,8 +117,8 @@ TEST_F(HostFixture, ExpectLogLooksOnlySinceThePreviousExpectLog) {
       {"--quiet"});
   EXPECT_EQ(r.code, 1);
   EXPECT_EQ(r.out, "2 passed, 1 failed\n");
-  EXPECT_TRUE(Has(r.err, "test.play:5: FAILED: expect log \"greeting none\": no such log line since the "
-                         "expect log of line 4 (nothing was logged)"))
+  EXPECT_TRUE(Has(r.err, "test.play:5: FAILED: expect log \"greeting none\": no such log line after the "
+                         "line the expect log of line 4 matched (nothing was logged)"))
       << r.err;
 }
 

@@ -1,0 +1,5 @@
+#include "ads/networks/AdCallbacks.h"
+
+#include "platform/engine/Application.h"
+
+bool Online() { return Application::internetReachability() != NetworkReachability::NotReachable; }
