@@ -1,6 +1,7 @@
 #include "scenes/GarageScene.h"
 
 #include "ads/promo/MoreGames.h"
+#include "ads/publisher/PublisherSettings.h"
 #include "game/camera/AnimatorIkCall.h"
 #include "game/camera/Rotate.h"
 #include "game/core/PlayManager.h"
@@ -11,7 +12,6 @@
 #include "scenes/SceneKit.h"
 
 namespace {
-constexpr const char* kDeveloperPage = "https://play.google.com/store/apps/developer?id=Vantrel+Games";
 
 // A button bound to the process's catalogue, whichever scene built it.
 template <class F>
@@ -23,6 +23,7 @@ void PromoButton(GameObject* page, const char* name, F call) {
     if (MoreGames* games = MoreGames::Instance()) call(*games);
   });
 }
+
 }  // namespace
 
 void GarageScene::Build() {
@@ -38,7 +39,9 @@ void GarageScene::Build() {
   SceneKit::ButtonFor(home, &pm, "PanelSettings", 11);
   SceneKit::ButtonFor(home, &pm, "QuitGame");
   SceneKit::ButtonFor(home, &pm, "Gamelink");
-  SceneKit::ButtonWith(home, &pm, "MoreGames", std::string(kDeveloperPage));
+  // The developer's page from the publisher's settings, as the quit dialog builds it.
+  const PublisherSettings& publisher = PublisherSettings::Current();
+  SceneKit::ButtonWith(home, &pm, "MoreGames", publisher.DeveloperPagePrefix() + publisher.developerId);
   SceneKit::ButtonFor(home, &pm, "SceneOne");
   // The promo popup (offered until the first three promoted games were opened) and the more-games
   // page, on the catalogue the bridge copied at its start and that lives for the process.

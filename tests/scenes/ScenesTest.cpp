@@ -4,6 +4,7 @@
 #include <set>
 
 #include "SceneFixture.h"
+#include "ads/publisher/PublisherSettings.h"
 #include "game/core/PlayManager.h"
 #include "game/jobs/NewGameManager.h"
 #include "game/jobs/TImerScript.h"
@@ -212,3 +213,12 @@ TEST_F(Scenes, TheCountdownOfTheDrivingSceneIsGoneInTheShop) {
 }
 
 }  // namespace
+
+TEST_F(Scenes, TheGaragesMoreGamesButtonOpensTheDevelopersPageOfThePublisherSettings) {
+  PublisherSettings::Use({"store.example", "Some+Developer", "https://publisher.example/push", false});
+  Open("garage");
+  Tap("MoreGamesButton");
+  ASSERT_FALSE(Application::openedUrls().empty());
+  EXPECT_EQ(Application::openedUrls().back(), "https://store.example/store/apps/developer?id=Some+Developer");
+  PublisherSettings::Use(PublisherSettings::Load());
+}

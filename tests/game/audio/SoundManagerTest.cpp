@@ -164,20 +164,17 @@ TEST_F(Volumes, AStoredVolumeThatIsNoNumberReadsAsFullAndBothVolumesAreStoredAga
   EXPECT_TRUE(ErrorLines().empty()) << ::testing::PrintToString(ErrorLines());
 }
 
-TEST_F(Volumes, AFaultInTheHornsStepLeavesTheMusicsStepToRun) {
+TEST_F(Volumes, ANaNOnTheEffectsSliderIsRefusedAndBothVolumesAreStillStored) {
   Open("PlayOne");
-  // Today a slider takes NaN as it is and the horn refuses it; a slider that refuses NaN itself
-  // leaves no way to make this step fail.
-  try {
-    Effects().SetValue(std::numeric_limits<float>::quiet_NaN());
-  } catch (const std::exception&) {
-  }
-  if (!std::isnan(Effects().value())) GTEST_SKIP() << "the slider refuses NaN";
+  const float effects = Effects().value();
+  EXPECT_THROW(Effects().SetValue(std::numeric_limits<float>::quiet_NaN()), std::invalid_argument);
+  EXPECT_EQ(Effects().value(), effects);
   Music().SetValue(0.25f);
   Step();
   EXPECT_EQ(PlayerPrefs::GetFloat("lastMusicValue", -1.0f), 0.25f);
+  EXPECT_EQ(PlayerPrefs::GetFloat("lastEffectValue", -1.0f), effects);
   EXPECT_EQ(sound->BGMusic->volume(), 0.25f);
-  EXPECT_EQ(ErrorLines(), (std::vector<std::string>{"FixedUpdate of SoundManager: audio source Horn: volume is not a number"}));
+  EXPECT_TRUE(ErrorLines().empty()) << ::testing::PrintToString(ErrorLines());
 }
 
 TEST_F(Volumes, HornPlaysFromItsStartAndMusicOnlyFlipsItsPlayAtStartFlag) {
