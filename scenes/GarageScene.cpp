@@ -1,13 +1,30 @@
 #include "scenes/GarageScene.h"
 
+#include "ads/promo/MoreGames.h"
 #include "ads/publisher/PublisherSettings.h"
 #include "game/camera/AnimatorIkCall.h"
 #include "game/camera/Rotate.h"
 #include "game/core/PlayManager.h"
 #include "game/screens/UIAnimation.h"
 #include "platform/media/Animator.h"
+#include "scenes/CrossPromo.h"
 #include "scenes/SceneCore.h"
 #include "scenes/SceneKit.h"
+
+namespace {
+
+// A button bound to the process's catalogue, whichever scene built it.
+template <class F>
+void PromoButton(GameObject* page, const char* name, F call) {
+  GameObject* go = SceneKit::Node(name, page);
+  go->AddComponent<RectTransform>();
+  go->AddComponent<Image>();
+  go->AddComponent<Button>()->onClick.AddListener([call] {
+    if (MoreGames* games = MoreGames::Instance()) call(*games);
+  });
+}
+
+}  // namespace
 
 void GarageScene::Build() {
   SceneCore core = SceneCore::Build(SceneCore::Kind::Garage);
@@ -26,6 +43,10 @@ void GarageScene::Build() {
   const PublisherSettings& publisher = PublisherSettings::Current();
   SceneKit::ButtonWith(home, &pm, "MoreGames", publisher.DeveloperPagePrefix() + publisher.developerId);
   SceneKit::ButtonFor(home, &pm, "SceneOne");
+  // The promo popup (offered until the first three promoted games were opened) and the more-games
+  // page, on the catalogue the bridge copied at its start and that lives for the process.
+  PromoButton(home, "ShowLocalAdButton", [](MoreGames& games) { games.ShowLocalAd(); });
+  PromoButton(home, "MoreGamePageButton", [](MoreGames& games) { games.moreGameObj->SetActive(true); });
 
   SceneKit::ButtonFor(pm.ProfileTopPanel.get(), &pm, "GetPlayerProfile");
   SceneKit::Label("InfoText", pm.InfoPanel.get(), "Drive between four cities and deliver on time.");
@@ -45,5 +66,11 @@ void GarageScene::Build() {
   GameObject* driver = SceneKit::NodeAt("ShowroomDriver", turntable->gameObject(), {2.0f, 0.0f, 0.0f});
   driver->AddComponent<Animator>();
   driver->AddComponent<AnimatorIkCall>();
+
+  // The start-up popup slides in over the splash once per process; the loading screen stays on top.
+  CrossPromo::BuildStartPopup(core.canvas);
+  Transform* loading = pm.LoadingScreen->transform();
+  loading->SetParent(nullptr, false);
+  loading->SetParent(core.canvas->transform(), false);
   core.LayOutPages();
 }

@@ -12,6 +12,7 @@
 #include "game/screens/UIAnimation.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Canvas.h"
+#include "scenes/CrossPromo.h"
 #include "scenes/SceneKit.h"
 
 namespace {
@@ -23,6 +24,7 @@ void BuildBridge(const PublisherSettings& settings) {
   auto* sdk = SceneKit::Node("DravoSdk")->AddComponent<DravoSdk>();
   sdk->pre_url = settings.DeveloperPagePrefix();
   sdk->developerId = settings.developerId;
+  sdk->moregameObj = CrossPromo::Template();
 }
 
 // The dialog lies on a root of its own, since it is kept across loads.

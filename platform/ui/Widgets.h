@@ -1,6 +1,7 @@
 #pragma once
 // The whole headless widget kit in one include.
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"

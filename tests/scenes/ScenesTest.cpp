@@ -106,7 +106,10 @@ TEST_F(Scenes, EveryButtonCallsWhatItIsNamedAfterAndEveryFlowOperationHasOne) {
         // accept controls "AcceptButton<i>"; an accept control takes its listener when it starts.
         const bool jobRow = o->name.starts_with("missionButArray") || o->name.starts_with("AcceptButton") ||
                             o->name.starts_with("PromptRow");
-        if (!jobRow) {
+        // The more-games page's entries carry their catalogue index in their names.
+        const Transform* parent = o->transform()->parent();
+        const bool promoEntry = parent && parent->gameObject()->name == "moreGameObj" && !o->name.ends_with("Button");
+        if (!jobRow && !promoEntry) {
           EXPECT_TRUE(o->name.ends_with("Button")) << o->Path();
           EXPECT_GE(b->onClick.size(), 1u) << o->Path();
         }

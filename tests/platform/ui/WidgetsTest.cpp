@@ -146,6 +146,23 @@ TEST_F(TapRule, ALaterSiblingOrRootCoversWhatWasDrawnBefore) {
   EXPECT_EQ(TappedAt(960, 360), button);
 }
 
+TEST_F(TapRule, ARootWithAHigherSortingOrderLiesOverLaterRoots) {
+  GameObject* layer = GameObject::Create("KeptLayer");
+  layer->AddComponent<Canvas>()->sortingOrder = 10;
+  GameObject* kept = Cover("Kept", layer);
+  // A canvas made afterwards, as by a later scene, stays under it.
+  GameObject* later = GameObject::Create("LaterCanvas");
+  Cover("Later", later);
+  EXPECT_EQ(UiRaycast::TopmostAt({320, 360}), kept);
+
+  // Equal orders keep the creation order; an inactive layer lets taps through.
+  layer->GetComponent<Canvas>()->sortingOrder = 0;
+  EXPECT_EQ(UiRaycast::TopmostAt({320, 360})->name, "Later");
+  layer->GetComponent<Canvas>()->sortingOrder = 10;
+  layer->SetActive(false);
+  EXPECT_EQ(UiRaycast::TopmostAt({320, 360})->name, "Later");
+}
+
 TEST_F(TapRule, InactiveDisabledAndNonTargetCoversLetTapsThrough) {
   GameObject* cover = Cover("Cover", canvas);
   Image* picture = cover->GetComponent<Image>();
