@@ -156,7 +156,10 @@ void Vehicles::BuildCameraRig(PlayManager& pm) {
   cameras->PreviewOn = true;
   Transform* speedometer = pm.PlayPanel ? pm.PlayPanel->transform()->Find("Speedometer") : nullptr;
   cameras->ThisObject = speedometer ? speedometer->gameObject() : nullptr;
-  if (pm.PlayPanel) SceneKit::ButtonFor(pm.PlayPanel.get(), cameras, "ChangeCamera");
+  // The view switch sits at the left edge, clear of the menu row above and the controls below.
+  if (pm.PlayPanel)
+    SceneKit::Arrange({SceneKit::ButtonFor(pm.PlayPanel.get(), cameras, "ChangeCamera")}, 1, {0.06f, 0.5f},
+                      {130.0f, 90.0f});
 
   // Taking control: the camera manager on this object follows the vehicle from the chase view.
   Ref<VehicleCamManager> manager(cameras);

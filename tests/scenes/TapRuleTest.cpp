@@ -17,7 +17,7 @@ using Names = std::vector<std::string>;
 const Names kHudButtons{"PanelSettings4Button", "GarageToSettingsButton", "ExitOnButtonButton", "GearChangeButton",
                         "GoOnButton",           "GoBackButton",           "HandBreackButtonButton", "HornPlayButton",
                         "HeadLightClickONButton", "TurnLeftButton",       "TurnRightButton",    "TurnBothOnButton",
-                        "MapClickButton",       "StartShowButton"};
+                        "MapClickButton",       "StartShowButton",        "ChangeCameraButton"};
 const Names kHeaderButtons{"HomeCallButton", "PanelSettings18Button", "GarageToStoreButton", "GarageToSettingsButton",
                            "ExitOnButtonButton"};
 
