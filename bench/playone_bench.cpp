@@ -73,12 +73,10 @@ void NewLap(VehicleController& bus) {
 // A driver's foot: gas below 70 km/h, off above.
 void Cruise(VehicleController& bus) { bus.SetPedal(bus.speed() < 70.0f ? 0.6f : 0.0f); }
 
-void BM_PlayOneFrame(benchmark::State& state) {
-  World world;
-  VehicleController& bus = DriveWithAJob(world);
-  NewLap(bus);
-  Run(world, 2.0f);  // every text and cache in its steady state
-
+// The timed frames: `drive` steers, then one frame runs; every kLap frames the bus goes back to
+// the start outside the timing. Returns the heap allocations per timed frame.
+template <class Drive>
+double TimedLaps(benchmark::State& state, World& world, VehicleController& bus, Drive&& drive) {
   long long made = 0;
   long long frames = 0;
   int lap = 0;
@@ -91,13 +89,21 @@ void BM_PlayOneFrame(benchmark::State& state) {
       state.ResumeTiming();
       continue;
     }
-    Cruise(bus);
     const long long before = HeapAllocations();
+    drive();
     world.Step(kFrame);
     made += HeapAllocations() - before;
     ++frames;
   }
-  state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(made) / static_cast<double>(frames));
+  return static_cast<double>(made) / static_cast<double>(frames);
+}
+
+void BM_PlayOneFrame(benchmark::State& state) {
+  World world;
+  VehicleController& bus = DriveWithAJob(world);
+  NewLap(bus);
+  Run(world, 2.0f);  // every text and cache in its steady state
+  state.counters["allocs_per_frame"] = benchmark::Counter(TimedLaps(state, world, bus, [&bus] { Cruise(bus); }));
   state.counters["speed_kmh"] = bus.speed();
   state.counters["job_running"] = PlayManager::instance->MissionActive ? 1 : 0;
 }
@@ -112,26 +118,7 @@ void BM_AutopilotFrame(benchmark::State& state) {
   NewLap(bus);
   Autopilot pilot(bus, drop);
   for (int i = 0; i < 120; ++i) pilot.Drive(), world.Step(kFrame);
-
-  long long made = 0;
-  long long frames = 0;
-  int lap = 0;
-  for (auto _ : state) {
-    if (++lap == kLap) {
-      state.PauseTiming();
-      NewLap(bus);
-      world.Step(kFrame);
-      lap = 0;
-      state.ResumeTiming();
-      continue;
-    }
-    const long long before = HeapAllocations();
-    pilot.Drive();
-    world.Step(kFrame);
-    made += HeapAllocations() - before;
-    ++frames;
-  }
-  state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(made) / static_cast<double>(frames));
+  state.counters["allocs_per_frame"] = benchmark::Counter(TimedLaps(state, world, bus, [&pilot] { pilot.Drive(); }));
   state.counters["speed_kmh"] = bus.speed();
   state.counters["to_drop_m"] = pilot.distance();
 }
