@@ -227,6 +227,8 @@ struct PictureCase {
   int want1, want2, want3;  // 3: the slot's picture from before
 };
 
+void PrintTo(const PictureCase& c, std::ostream* os) { *os << (c.holder ? "holder_" : "no_holder_") << c.s1 << "_" << c.s2 << "_" << c.s3; }
+
 class DevicePostPictures : public DevicePost, public ::testing::WithParamInterface<PictureCase> {};
 
 TEST_P(DevicePostPictures, ThePanelShowsTheHeldPicturesOnlyWhenTheFirstIsSet) {

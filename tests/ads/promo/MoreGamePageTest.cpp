@@ -139,6 +139,8 @@ struct NameRow {
   int index;
 };
 
+void PrintTo(const NameRow& c, std::ostream* os) { *os << c.name; }
+
 class IndexInName : public PromoFixture, public ::testing::WithParamInterface<NameRow> {};
 
 TEST_P(IndexInName, IsASignAndDigitsAfterThePrefixOrNothing) {

@@ -29,6 +29,8 @@ struct GuardCase {
   int reports;
 };
 
+void PrintTo(const GuardCase& c, std::ostream* os) { *os << c.what; }
+
 class Guards : public AchievementReports, public ::testing::WithParamInterface<GuardCase> {};
 
 TEST_P(Guards, ReportOnlyWhenTheConditionFlagAndSignInTestsPass) {

@@ -83,6 +83,8 @@ struct CreditCase {
   int credited;     // the stored money after
 };
 
+void PrintTo(const CreditCase& c, std::ostream* os) { *os << c.what; }
+
 class Credit : public Completion, public ::testing::WithParamInterface<CreditCase> {};
 
 TEST_P(Credit, StoresTheRoundedTotalOnceAndWithinTheIntRange) {
@@ -170,6 +172,8 @@ struct TimeTakenCase {
   const char* text;
 };
 
+void PrintTo(const TimeTakenCase& c, std::ostream* os) { *os << c.seconds << "_s"; }
+
 class TimeTaken : public ::testing::TestWithParam<TimeTakenCase> {};
 
 TEST_P(TimeTaken, SecondsUnderAMinuteThenWholeMinutes) {
@@ -188,6 +192,8 @@ struct LevelCase {
   int stored;  // "curLvl" after, from 0 (or 15 once passed)
   int before = 0;
 };
+
+void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.xpPoints << "_points_from_" << c.before; }
 
 class Levels : public Completion, public ::testing::WithParamInterface<LevelCase> {};
 

@@ -67,6 +67,8 @@ struct DropCase {
   bool finishes;
 };
 
+void PrintTo(const DropCase& c, std::ostream* os) { *os << c.what; }
+
 class DropStop : public Delivery, public ::testing::WithParamInterface<DropCase> {};
 
 TEST_P(DropStop, FinishesOnlyForTheStandingBodyWithAllWheelsIn) {
@@ -217,6 +219,8 @@ struct WrapCase {
   bool next;
   int to;
 };
+
+void PrintTo(const WrapCase& c, std::ostream* os) { *os << c.what; }
 
 class TrailerChoice : public Delivery, public ::testing::WithParamInterface<WrapCase> {};
 

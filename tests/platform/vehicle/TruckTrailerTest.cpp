@@ -44,6 +44,8 @@ struct MassCase {
   float mass;
 };
 
+void PrintTo(const MassCase& c, std::ostream* os) { *os << c.what; }
+
 class TrailerMass : public TrailerTest, public ::testing::WithParamInterface<MassCase> {};
 
 TEST_P(TrailerMass, IsLightOnlyWhenReversingBelowThreeKmh) {
@@ -58,6 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TrailerMass,
                          ::testing::Values(MassCase{"reverse_2_9", true, 2.9f, 100.0f},
                                            MassCase{"reverse_3", true, 3.0f, 1500.0f},
                                            MassCase{"forward_2_9", false, 2.9f, 1500.0f},
+                                           MassCase{"forward_3", false, 3.0f, 1500.0f},
                                            MassCase{"forward_0", false, 0.0f, 1500.0f}),
                          [](const auto& info) { return std::string(info.param.what); });
 
