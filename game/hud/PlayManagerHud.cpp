@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "game/core/PlayManagerSteps.h"
+#include "game/core/WholeNumbers.h"
 #include "game/jobs/Achievements.h"
 #include "game/jobs/Missions.h"
 #include "game/jobs/NewGameManager.h"
@@ -22,12 +23,6 @@
 using namespace pmsteps;
 
 namespace {
-
-// A stored counter plus one, added wide so that a value at the top of the int range stays there
-// instead of wrapping.
-int CountedUp(int stored) {
-  return static_cast<int>(std::min<long long>(static_cast<long long>(stored) + 1, std::numeric_limits<int>::max()));
-}
 
 // A shown number: rounded half to even, in the default float text.
 std::string Rounded(double value) { return Format::Float(static_cast<float>(Format::RoundHalfEven(value))); }
@@ -181,7 +176,7 @@ void PlayManager::GetDamageFine() {
     PlayerPrefs::SetInt("Cautious5", 0);
     return;
   }
-  PlayerPrefs::SetInt("Cautious5", CountedUp(PlayerPrefs::GetInt("Cautious5")));
+  PlayerPrefs::SetInt("Cautious5", WholeNumbers::SaturatedAdd(PlayerPrefs::GetInt("Cautious5"), 1));
   Achievements::Cautious5();
 }
 

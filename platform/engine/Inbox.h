@@ -8,7 +8,7 @@
 
 #include "platform/engine/World.h"
 
-// The main thread's inbox for service callbacks (ad networks, sign-in, web requests). Any thread
+// The main thread's inbox for service callbacks (the ad networks today). Any thread
 // may post; the frame drains it once, in its animation phase, so every callback runs on the main
 // thread inside a fault boundary and the flags it sets need no lock. Dropped with its World, so a
 // callback never outlives the run it was asked in.

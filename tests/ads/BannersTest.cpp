@@ -61,6 +61,7 @@ TEST_F(Banners, AnAdMobBannerSwitchedOffIsGoneForGoodAndDestroyedOnce) {
   EXPECT_EQ(AdNetworks::BannersOnScreen(), 0);
   banner->gameObject()->SetActive(true);
   Frames(3);
+  EXPECT_EQ(AdNetworks::BannersOnScreen(), 0) << "switched on again, it does not come back";
   banner->gameObject()->SetActive(false);
   EXPECT_EQ(AdNetworks::BannersOnScreen(), 0);
   EXPECT_EQ(Calls(AdNetwork::AdMob, "BannerView.Destroy"), 1);
