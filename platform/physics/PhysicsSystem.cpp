@@ -31,20 +31,6 @@ glm::vec3 Free(int constraints, int firstBit) {
           constraints & (firstBit << 2) ? 0.0f : 1.0f};
 }
 
-bool OwnBody(const Collider& c) {
-  const Rigidbody* rb = c.attachedRigidbody();
-  return rb && rb->gameObject() == c.gameObject();
-}
-
-// The side told first: the collider that is not a trigger; of two triggers, the one whose body
-// is on its own object (a figure that walks itself into a zone hears of it before the zone);
-// else the one registered first.
-bool FirstIsA(const Collider& a, const Collider& b) {
-  if (a.isTrigger != b.isTrigger) return !a.isTrigger;
-  if (a.isTrigger && OwnBody(a) != OwnBody(b)) return OwnBody(a);
-  return true;
-}
-
 ContactPoint Mirror(const ContactPoint& p) {
   return ContactPoint{p.point, -p.normal, p.separation, p.otherCollider, p.thisCollider};
 }
@@ -115,6 +101,20 @@ Rigidbody* PhysicsSystem::BodyOf(const Collider& c) const {
   return m.body_;
 }
 
+bool PhysicsSystem::OwnBody(const Collider& c) const {
+  const Rigidbody* rb = BodyOf(c);
+  return rb && rb->gameObject() == c.gameObject();
+}
+
+// The side told first: the collider that is not a trigger; of two triggers, the one whose body
+// is on its own object (a figure that walks itself into a zone hears of it before the zone);
+// else the one registered first.
+bool PhysicsSystem::FirstIsA(const Collider& a, const Collider& b) const {
+  if (a.isTrigger != b.isTrigger) return !a.isTrigger;
+  if (a.isTrigger && OwnBody(a) != OwnBody(b)) return OwnBody(a);
+  return true;
+}
+
 GameObject* PhysicsSystem::BodyObjectOf(const Collider& c) const {
   Rigidbody* rb = BodyOf(c);
   return rb && rb->gameObject() != c.gameObject() ? rb->gameObject() : nullptr;
@@ -152,18 +152,18 @@ void PhysicsSystem::Gather() const {
       (BodyOf(*c) ? dynamic_ : static_).push_back(c);
     }
     RebuildGrid();
-  } else {
+  } else if (anyMoved) {
+    // With no transform written and no collider edited since the last look, every shape still
+    // holds (the rays of one frame share one look).
     for (Collider* c : dynamic_) FreshShape(*c);
-    if (anyMoved) {
-      // A collider without a body that moves is looked at one by one until enough of them have
-      // moved to make building the grid again worth it.
-      for (Collider* c : static_)
-        if (FreshShape(*c) && !c->loose_) {
-          c->loose_ = true;
-          loose_.push_back(c);
-        }
-      if (loose_.size() > 8 + static_.size() / 8) RebuildGrid();
-    }
+    // A collider without a body that moves is looked at one by one until enough of them have
+    // moved to make building the grid again worth it.
+    for (Collider* c : static_)
+      if (FreshShape(*c) && !c->loose_) {
+        c->loose_ = true;
+        loose_.push_back(c);
+      }
+    if (loose_.size() > 8 + static_.size() / 8) RebuildGrid();
   }
   listsDirty_ = false;
   seenEpoch_ = bodiesEpoch_;

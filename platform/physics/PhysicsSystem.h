@@ -98,6 +98,8 @@ private:
   // The collider's body as things stand now, from its cache when nothing above it changed.
   Rigidbody* BodyOf(const Collider& c) const;
   GameObject* BodyObjectOf(const Collider& c) const;
+  bool OwnBody(const Collider& c) const;
+  bool FirstIsA(const Collider& a, const Collider& b) const;
   // Makes the collider's world shape again if its transforms or sizes changed; true if so.
   static bool FreshShape(Collider& c);
   void RebuildGrid() const;
