@@ -1,5 +1,6 @@
 #include "app/HostFixture.h"
 #include "platform/prefs/SqlitePrefsStore.h"
+#include <sqlite3.h>
 
 namespace host_test {
 namespace {
@@ -235,8 +236,21 @@ TEST_F(HostFixture, ACorruptStoreIsMovedAsideNamedAndTheRunStartsFresh) {
   const auto full = std::filesystem::file_size(prefs());
   const std::string truncated = Slurp(prefs()).substr(0, full / 2);
   const std::string garbage = "this is not a database\n" + std::string(4096, '\x7f');
+  // A sound file of a schema format SQLite does not know ("unsupported file format").
+  std::string unsupported = Slurp(prefs());
+  unsupported[47] = 5;
+  // Our store with a trigger of its own, which would run at every write.
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(prefs().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "PRAGMA journal_mode=DELETE; CREATE TRIGGER t AFTER INSERT ON prefs BEGIN DELETE FROM prefs; END;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+  }
+  const std::string foreign = Slurp(prefs());
 
-  for (const std::string& bytes : {truncated, garbage}) {
+  for (const std::string& bytes : {truncated, garbage, unsupported, foreign}) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     std::ofstream(prefs(), std::ios::binary) << bytes;

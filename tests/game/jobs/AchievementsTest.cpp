@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -138,6 +140,14 @@ TEST_F(AchievementReports, CompletionsCountDeliveriesFromTheSecondOnAndReportThe
   EXPECT_EQ(PlayerPrefs::GetInt("DropCount"), 1);
   EXPECT_EQ(Sent("achievement_trainee"), 1);
   EXPECT_EQ(PlayerPrefs::GetInt("FirstJobDone", 0), 1);
+}
+
+TEST_F(AchievementReports, TheDeliveryCountStaysAtTheTopOfTheIntRange) {
+  for (const int stored : {std::numeric_limits<int>::max() - 1, std::numeric_limits<int>::max()}) {
+    PlayerPrefs::SetInt("DropCount", stored);
+    Achievements::CountDelivery();
+    EXPECT_EQ(PlayerPrefs::GetInt("DropCount"), std::numeric_limits<int>::max()) << stored;
+  }
 }
 
 // "route5": exactly five rows showing their select image, flag missing or anything but 0, signed
