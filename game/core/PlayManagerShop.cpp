@@ -42,8 +42,7 @@ void PlayManager::CurrentSelectTruck() {
 
   // 3. A truck shows the trailer type chosen.
   if (!CoachBusActive)
-    if (GameObject* vehicle = playerIns.get())
-      if (TrailerManager* trailers = vehicle->GetComponent<TrailerManager>()) trailers->GetTrailer(CurrentTrailer);
+    if (TrailerManager* trailers = pmsteps::OnDriven<TrailerManager>(*this)) trailers->GetTrailer(CurrentTrailer);
 
   // 4. The stat bars follow the choice.
   if (TruckConfig* config = TruckConfig::instance.get()) config->CurTruck();

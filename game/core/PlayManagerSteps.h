@@ -46,15 +46,20 @@ inline int StoredOrDefault(const char* key, int defaultValue) {
   return PlayerPrefs::GetInt(key);
 }
 
-inline VehicleController* DrivenController(const PlayManager& pm) {
+// A component of the vehicle being driven (`playerIns`), or nothing.
+template <class T>
+T* OnDriven(const PlayManager& pm) {
   GameObject* vehicle = pm.playerIns.get();
-  return vehicle ? vehicle->GetComponent<VehicleController>() : nullptr;
+  return vehicle ? vehicle->GetComponent<T>() : nullptr;
+}
+template <class T>
+T* OnDriven() {
+  const PlayManager* pm = PlayManager::instance.get();
+  return pm ? OnDriven<T>(*pm) : nullptr;
 }
 
-inline ManagerOnTruck* DrivenFittings(const PlayManager& pm) {
-  GameObject* vehicle = pm.playerIns.get();
-  return vehicle ? vehicle->GetComponent<ManagerOnTruck>() : nullptr;
-}
+inline VehicleController* DrivenController(const PlayManager& pm) { return OnDriven<VehicleController>(pm); }
+inline ManagerOnTruck* DrivenFittings(const PlayManager& pm) { return OnDriven<ManagerOnTruck>(pm); }
 
 inline Image* ImageOf(const Ref<GameObject>& object) {
   GameObject* o = object.get();

@@ -2,6 +2,7 @@
 
 #include "game/camera/VehicleCamManager.h"
 #include "game/core/PlayManager.h"
+#include "game/core/PlayManagerSteps.h"
 #include "game/jobs/NewDropPoint.h"
 #include "game/jobs/TrailerManager.h"
 #include "game/passengers/ManagerOnTruck.h"
@@ -13,16 +14,7 @@
 
 namespace {
 
-void SetOn(const Ref<GameObject>& object, bool on) {
-  if (GameObject* o = object.get()) o->SetActive(on);
-}
-
-template <class T>
-T* OnVehicle() {
-  PlayManager* pm = PlayManager::instance.get();
-  GameObject* vehicle = pm ? pm->playerIns.get() : nullptr;
-  return vehicle ? vehicle->GetComponent<T>() : nullptr;
-}
+using pmsteps::SetOn;
 
 }  // namespace
 
@@ -52,14 +44,14 @@ void DropPoinTrigger::OnTriggerStay(Collider& other) {
     // 2. Bus mode: the passengers out, the job finished, the door open on the passenger view.
     DropPassangerCall();
     Finish();
-    if (ManagerOnTruck* fittings = OnVehicle<ManagerOnTruck>()) {
+    if (ManagerOnTruck* fittings = pmsteps::OnDriven<ManagerOnTruck>()) {
       fittings->PassangerViewShow = true;
       fittings->DoorOn = true;
     }
     if (VehicleCamManager* cameras = FindObjectOfType<VehicleCamManager>()) cameras->PassangerCamera();
   } else {
     // 3. Truck mode: only with the trailer on.
-    TrailerManager* trailers = OnVehicle<TrailerManager>();
+    TrailerManager* trailers = pmsteps::OnDriven<TrailerManager>();
     GameObject* trailer = trailers ? trailers->Trailer.get() : nullptr;
     if (!trailer || !trailer->activeInHierarchy()) return;
     Finish();
@@ -82,7 +74,7 @@ void DropPoinTrigger::DropPassangerCall() {
   for (SObjController* walker : FindObjectsOfType<SObjController>()) walker->transform()->SetParent(nullptr, true);
 
   // 2. The leaving chain instead of the boarding chain.
-  if (ManagerOnTruck* fittings = OnVehicle<ManagerOnTruck>()) {
+  if (ManagerOnTruck* fittings = pmsteps::OnDriven<ManagerOnTruck>()) {
     SetOn(fittings->Follow, false);
     SetOn(fittings->FollowDrop, true);
     SetOn(fittings->FollowDrop1, true);

@@ -23,8 +23,7 @@ void PlayManager::MissionUiTrigger() {
 
   // 3. A truck leaves its trailer with the job.
   if (!CoachBusActive)
-    if (GameObject* vehicle = playerIns.get())
-      if (TrailerManager* trailers = vehicle->GetComponent<TrailerManager>()) trailers->TrailerOff();
+    if (TrailerManager* trailers = pmsteps::OnDriven<TrailerManager>(*this)) trailers->TrailerOff();
 
   // 4. No second accept from the page under it.
   if (NewAcceptButtonScript* accept = NewAcceptButtonScript::instance.get())

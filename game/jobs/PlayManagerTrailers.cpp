@@ -14,16 +14,9 @@ using namespace pmsteps;
 namespace {
 
 // The body of the scene's current vehicle, which the station, acceptance and start hold.
-Rigidbody* HeldBody() {
-  PlayManager* pm = PlayManager::instance.get();
-  GameObject* vehicle = pm ? pm->playerIns.get() : nullptr;
-  return vehicle ? vehicle->GetComponent<Rigidbody>() : nullptr;
-}
+Rigidbody* HeldBody() { return pmsteps::OnDriven<Rigidbody>(); }
 
-TrailerManager* DrivenTrailers(const PlayManager& pm) {
-  GameObject* vehicle = pm.playerIns.get();
-  return vehicle ? vehicle->GetComponent<TrailerManager>() : nullptr;
-}
+TrailerManager* DrivenTrailers(const PlayManager& pm) { return pmsteps::OnDriven<TrailerManager>(pm); }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "game/camera/VehicleCamManager.h"
 #include "game/core/PlayManager.h"
+#include "game/core/PlayManagerSteps.h"
 #include "game/jobs/TrailerManager.h"
 #include "game/passengers/ManagerOnTruck.h"
 #include "game/passengers/SObjController.h"
@@ -14,9 +15,7 @@
 
 namespace {
 
-void SetOn(const Ref<GameObject>& object, bool on) {
-  if (GameObject* o = object.get()) o->SetActive(on);
-}
+using pmsteps::SetOn;
 
 GameObject* WaitingTrailer(const Component& c) {
   Transform* parent = c.transform()->parent();
@@ -51,8 +50,7 @@ void SelectTrailerTriggerScript::OnTriggerEnter(Collider& other) {
 
 void SelectTrailerTriggerScript::BoardPassengers() {
   PlayManager& pm = *PlayManager::instance;
-  GameObject* vehicle = pm.playerIns.get();
-  ManagerOnTruck* fittings = vehicle ? vehicle->GetComponent<ManagerOnTruck>() : nullptr;
+  ManagerOnTruck* fittings = pmsteps::DrivenFittings(pm);
 
   // 1. The boarding chain on, the leaving chain off.
   if (fittings) {

@@ -1,6 +1,7 @@
 #include "game/passengers/SObjController.h"
 
 #include "game/core/PlayManager.h"
+#include "game/core/PlayManagerSteps.h"
 #include "game/passengers/ManagerOnTruck.h"
 #include "game/passengers/SinglePlayer.h"
 #include "game/passengers/TriggerNext.h"
@@ -12,11 +13,7 @@
 
 namespace {
 
-ManagerOnTruck* Fittings() {
-  PlayManager* pm = PlayManager::instance.get();
-  GameObject* vehicle = pm ? pm->playerIns.get() : nullptr;
-  return vehicle ? vehicle->GetComponent<ManagerOnTruck>() : nullptr;
-}
+ManagerOnTruck* Fittings() { return pmsteps::OnDriven<ManagerOnTruck>(); }
 
 TriggerNext* NodeOf(const Transform* t) { return t ? t->gameObject()->GetComponent<TriggerNext>() : nullptr; }
 

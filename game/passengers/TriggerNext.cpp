@@ -2,6 +2,7 @@
 
 #include "game/camera/VehicleCamManager.h"
 #include "game/core/PlayManager.h"
+#include "game/core/PlayManagerSteps.h"
 #include "game/passengers/ManagerOnTruck.h"
 #include "game/passengers/SObjController.h"
 #include "game/passengers/SinglePlayer.h"
@@ -85,9 +86,7 @@ void TriggerNext::Register(GameObject& figure) {
 }
 
 void TriggerNext::EndBoarding() {
-  PlayManager* pm = PlayManager::instance.get();
-  GameObject* vehicle = pm ? pm->playerIns.get() : nullptr;
-  if (ManagerOnTruck* fittings = vehicle ? vehicle->GetComponent<ManagerOnTruck>() : nullptr) {
+  if (ManagerOnTruck* fittings = pmsteps::OnDriven<ManagerOnTruck>()) {
     fittings->PassangerViewShow = false;
     fittings->DoorOn = false;
   }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/core/PlayManager.h"
+#include "game/core/PlayManagerSteps.h"
 #include "game/jobs/Achievements.h"
 #include "game/jobs/MissionButtonScript.h"
 #include "game/jobs/Missions.h"
@@ -20,9 +21,7 @@
 
 namespace {
 
-void SetOn(const Ref<GameObject>& object, bool on) {
-  if (GameObject* o = object.get()) o->SetActive(on);
-}
+using pmsteps::SetOn;
 
 // The job of the current city at the current index, or nothing.
 const Missions* AcceptedJob(const Ref<NewGameManager>& jobs) {
